@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tallowin::platform {
@@ -76,6 +77,12 @@ class FileSystem {
   virtual MoveResult moveFile(const std::string& from, const std::string& to) = 0;
   // Deletes an empty folder. True on success.
   virtual bool removeFolder(const std::string& folder) = 0;
+
+  // The whole content of a small file (settings, logs); nothing when it cannot be read.
+  virtual std::optional<std::string> readAll(const std::string& path) = 0;
+  // Replaces the file's content as a whole: a crash leaves either the old or the new
+  // content, never a mix. Missing parent folders are created. True on success.
+  virtual bool writeAll(const std::string& path, const std::string& data) = 0;
 };
 
 }  // namespace tallowin::platform

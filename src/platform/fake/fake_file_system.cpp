@@ -189,3 +189,21 @@ bool FakeFileSystem::removeFolder(const std::string& folder) {
 }
 
 }  // namespace tallowin::platform
+
+namespace tallowin::platform {
+
+std::optional<std::string> FakeFileSystem::readAll(const std::string& path) {
+  const Node* node = find(path);
+  if (!node || node->folder || failOpen.count(path) || failRead.count(path)) return std::nullopt;
+  return node->content;
+}
+
+bool FakeFileSystem::writeAll(const std::string& path, const std::string& data) {
+  if (failWrite.count(path)) return false;
+  const Node* node = find(path);
+  if (node && node->folder) return false;
+  addFile(path, data, node ? node->dosTime : 0x00210000, node ? node->attributes : 0);
+  return true;
+}
+
+}  // namespace tallowin::platform

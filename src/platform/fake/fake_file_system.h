@@ -38,6 +38,7 @@ class FakeFileSystem final : public FileSystem {
   std::set<std::string> failMove;     // moves and renames of this source fail
   std::set<std::string> failTrash;    // trash moves of this file fail
   std::set<std::string> failRemove;   // deletions fail
+  std::set<std::string> failWrite;    // writeAll of this path fails
   int openCount = 0;                  // every successful openRead
   std::int64_t bytesRead = 0;         // every byte handed out by readAt
   std::vector<std::string> trashed;   // files moved to the Trash, in order
@@ -53,6 +54,8 @@ class FakeFileSystem final : public FileSystem {
   MoveResult renameNoReplace(const std::string& from, const std::string& to) override;
   MoveResult moveFile(const std::string& from, const std::string& to) override;
   bool removeFolder(const std::string& folder) override;
+  std::optional<std::string> readAll(const std::string& path) override;
+  bool writeAll(const std::string& path, const std::string& data) override;
 
  private:
   void detach(const std::string& path);

@@ -152,3 +152,39 @@ bool LinuxFileSystem::isFolder(const std::string& path) {
 }
 
 }  // namespace tallowin::platform
+
+namespace tallowin::platform {
+
+std::optional<std::string> LinuxFileSystem::readAll(const std::string& path) {
+  auto file = openRead(path);
+  if (!file) return std::nullopt;
+  std::string data(static_cast<std::size_t>(file->size()), '\0');
+  const std::int64_t n = file->readAt(0, data.data(), data.size());
+  if (n < 0) return std::nullopt;
+  data.resize(static_cast<std::size_t>(n));
+  return data;
+}
+
+bool LinuxFileSystem::writeAll(const std::string& path, const std::string& data) {
+  const auto slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !makeFolders(path.substr(0, slash))) return false;
+  // Write beside the target and rename over it, so a crash never leaves half a file.
+  const std::string temp = path + ".tmp~";
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t w = write(fd, data.data() + done, data.size() - done);
+    if (w <= 0) break;
+    done += std::size_t(w);
+  }
+  const bool ok = done == data.size() && fsync(fd) == 0;
+  close(fd);
+  if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tallowin::platform

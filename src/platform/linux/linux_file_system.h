@@ -26,6 +26,8 @@ class LinuxFileSystem final : public FileSystem {
   MoveResult renameNoReplace(const std::string& from, const std::string& to) override;
   MoveResult moveFile(const std::string& from, const std::string& to) override;
   bool removeFolder(const std::string& folder) override;
+  std::optional<std::string> readAll(const std::string& path) override;
+  bool writeAll(const std::string& path, const std::string& data) override;
 
  private:
   std::unordered_set<std::string> m_pseudoMounts;
