@@ -14,7 +14,7 @@ class SharedText {
   SharedText(std::string text) : m_text(std::make_shared<const std::string>(std::move(text))) {}
   SharedText(const char* text) : SharedText(std::string(text)) {}
 
-  [[nodiscard]] const std::string& str() const { return m_text ? *m_text : empty(); }
+  [[nodiscard]] const std::string& str() const { return m_text ? *m_text : emptyText(); }
   operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
   [[nodiscard]] bool empty() const { return str().empty(); }
@@ -22,7 +22,7 @@ class SharedText {
   friend bool operator==(const SharedText& a, std::string_view b) { return a.str() == b; }
 
  private:
-  static const std::string& empty() {
+  static const std::string& emptyText() {
     static const std::string kEmpty;
     return kEmpty;
   }

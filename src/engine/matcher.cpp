@@ -1,0 +1,140 @@
+#include "engine/matcher.h"
+
+#include "engine/scan_texts.h"
+
+namespace tallowin::engine {
+namespace {
+
+bool isContentMode(CompareMode m) {
+  return m == CompareMode::kNameCrc || m == CompareMode::kCrc || m == CompareMode::kCrcSampling;
+}
+
+std::int64_t directLimitOf(CompareMode m) {
+  return m == CompareMode::kCrcSampling ? 10'000'000 : 1'000'000;
+}
+
+void copyMp3(GMyRec& row, const Mp3Texts* mp3) {
+  if (!mp3) return;
+  row.Mp3Title = mp3->title;
+  row.Mp3Artist = mp3->artist;
+  row.Mp3Album = mp3->album;
+}
+
+}  // namespace
+
+Matcher::Matcher(const ScanOptions& options, ScanTotals& totals, ContentServices services,
+                 const std::string& elapsedText)
+    : m_options(options),
+      m_totals(totals),
+      m_services(services),
+      m_content(services, directLimitOf(options.compareMode)),
+      m_elapsedText(elapsedText),
+      m_working(options) {}
+
+void Matcher::showCandidate(const ScannedFile& file) {
+  m_services.process.yield();
+  scanningText(m_text, file.path.str(), file.name);
+  m_services.progress.setStatus(m_text);
+  countsText(m_text, m_totals.filesScanned, m_totals.duplicateCount, m_elapsedText, CountsStyle::kMatcher);
+  m_services.progress.setCounts(m_text);
+}
+
+bool Matcher::recordMatches(TMyRec& r, const ScannedFile& f, ContentCache& fileCache, std::int64_t& crc) {
+  const CompareMode mode = m_options.compareMode;
+  if (!isContentMode(mode)) return true;  // the key index already tested names, sizes, tags
+  showCandidate(f);
+  const std::string fileName(f.name);
+  const ContentSide file{f.path.str(), fileName, fileCache};
+  const ContentSide record{r.path.str(), r.name, r.cache};
+  if (mode == CompareMode::kCrcSampling) return m_content.sameSamples(file, record, f.size);
+  const auto same = m_content.sameContent(file, record, f.size);
+  if (!same) return false;
+  crc = *same;
+  return true;
+}
+
+void Matcher::match(const ScannedFile& f) {
+  ContentCache fileCache;
+  std::int64_t crc = -1;
+  for (std::uint32_t i = m_working.newestWithKey(f); i != kNoRecord; i = m_working[i].olderSameKey) {
+    if (recordMatches(m_working[i], f, fileCache, crc)) {
+      join(m_working[i], f, crc);
+      return;
+    }
+  }
+  TMyRec r;
+  r.name = f.name;
+  r.path = f.path;
+  r.size = f.size;
+  r.modified = f.modified;
+  if (fileCache.have & ContentCache::kWhole && f.size <= 1'000'000 &&
+      m_options.compareMode != CompareMode::kCrcSampling)
+    r.CRC = fileCache.value[1];
+  if (f.mp3) r.mp3 = std::make_unique<Mp3Texts>(*f.mp3);
+  r.cache = fileCache;
+  if (m_working.canMatch()) m_working.push(std::move(r));
+}
+
+GMyRec Matcher::rowFor(const TMyRec& r, std::int64_t crc) const {
+  GMyRec row;
+  row.name = r.name;
+  row.path = r.path;
+  row.size = r.size;
+  row.modified = r.modified;
+  row.CRC = crc;
+  row.groupNum = r.groupNum;
+  copyMp3(row, r.mp3.get());
+  return row;
+}
+
+GMyRec Matcher::rowFor(const ScannedFile& f, std::int64_t crc, std::int64_t group) const {
+  GMyRec row;
+  row.name = f.name;
+  row.path = f.path;
+  row.size = f.size;
+  row.modified = f.modified;
+  row.CRC = crc;
+  row.groupNum = group;
+  copyMp3(row, f.mp3);
+  return row;
+}
+
+void Matcher::join(TMyRec& r, const ScannedFile& f, std::int64_t crc) {
+  m_totals.duplicateSize += f.size;
+  if (r.groupNum == -1) {
+    r.groupNum = ++m_totals.groupCount;
+    m_groups.push_back(Group{rowFor(r, crc), rowFor(f, crc, r.groupNum), {}});
+    m_totals.duplicateCount += 2;
+    return;
+  }
+  m_groups[std::size_t(r.groupNum - 1)].later.push_back(rowFor(f, crc, r.groupNum));
+  m_totals.duplicateCount += 1;
+}
+
+ResultList Matcher::ArrangeScanResult2() {
+  // Newest group first; inside a group the second file found, then the later ones
+  // newest first, then the first file.
+  ResultList rows;
+  rows.reserve(std::size_t(m_totals.duplicateCount));
+  for (auto g = m_groups.rbegin(); g != m_groups.rend(); ++g) {
+    rows.push_back(std::move(g->second));
+    for (auto l = g->later.rbegin(); l != g->later.rend(); ++l) rows.push_back(std::move(*l));
+    rows.push_back(std::move(g->first));
+  }
+  std::vector<Group>().swap(m_groups);
+  numberRows(rows);
+  return rows;
+}
+
+void numberRows(ResultList& rows) {
+  std::int64_t group = 1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    GMyRec& row = rows[i];
+    row.No = std::int64_t(i);
+    row.groupNum2 = group;
+    row.listviewColor = (group % 2 == 1) ? kSkyBlue : kMoneyGreen;
+    if (i + 1 < rows.size() && rows[i + 1].groupNum != row.groupNum) ++group;
+  }
+}
+
+}  // namespace tallowin::engine

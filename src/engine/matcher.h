@@ -1,0 +1,56 @@
+#pragma once
+// Matching: each file that passed the filters is compared with the earlier unmatched
+// files that share its key, newest first; the first that matches takes it into its
+// group. Groups become the result list when the walk ends.
+
+#include <string>
+#include <vector>
+
+#include "engine/content_compare.h"
+#include "engine/records.h"
+#include "engine/scan_options.h"
+#include "engine/working_list.h"
+
+namespace tallowin::engine {
+
+class Matcher final {
+ public:
+  // `elapsedText` is read each time the counts line is rewritten.
+  Matcher(const ScanOptions& options, ScanTotals& totals, ContentServices services,
+          const std::string& elapsedText);
+
+  // Matches one file. REQUIRES: the user-interface thread (it may yield).
+  void match(const ScannedFile& file);
+  // Drops the working list (the walk has ended).
+  void releaseWorkingList() { m_working.release(); }
+  // The result list in list order, numbered and coloured; the groups are handed over.
+  [[nodiscard]] ResultList ArrangeScanResult2();
+
+ private:
+  struct Group {
+    GMyRec first;               // stayed in the working list
+    GMyRec second;              // the file that created the group
+    std::vector<GMyRec> later;  // in the order found
+  };
+
+  bool recordMatches(TMyRec& record, const ScannedFile& file, ContentCache& fileCache, std::int64_t& crc);
+  void showCandidate(const ScannedFile& file);
+  void join(TMyRec& record, const ScannedFile& file, std::int64_t crc);
+  [[nodiscard]] GMyRec rowFor(const TMyRec& record, std::int64_t crc) const;
+  [[nodiscard]] GMyRec rowFor(const ScannedFile& file, std::int64_t crc, std::int64_t group) const;
+
+  const ScanOptions& m_options;
+  ScanTotals& m_totals;
+  ContentServices m_services;
+  ContentCompare m_content;
+  const std::string& m_elapsedText;
+  WorkingList m_working;
+  std::vector<Group> m_groups;
+  std::string m_text;
+};
+
+// Numbers and colours rows in list order: No from 0, groupNum2 from 1, sky blue for
+// odd group numbers and money green for even ones.
+void numberRows(ResultList& rows);
+
+}  // namespace tallowin::engine
