@@ -28,6 +28,12 @@ struct CrcRequest {
   // True from the moment the worker takes a request until it is idle again; a
   // requester that cancelled waits for it to fall before raising a new request.
   std::atomic<bool> busy{false};
+  // The size the requester gave; bytesDone holds it until the file is open.
+  std::int64_t fileSize = 0;
+  // Set by the requester with each request; the worker clears it when it finishes the
+  // file. Still set after the request ends when it was cancelled or the worker was told
+  // to end: crc is then stale or that of a prefix.
+  std::atomic<bool> interrupted{false};
 
   // Wakes the worker and the waiting requester without polling.
   std::mutex mutex;
@@ -56,13 +62,15 @@ class TScanThread final {
 };
 
 // The request protocol, on the user-interface thread: publish the path, wait while
-// yielding, show progress (progressBytes * 100 / size when size > 0). Nothing when
-// stopRequested is raised during the wait (the request is then cancelled).
+// yielding, show progress (progressBytes * 100 / size when size > 0); the status text
+// is the caller's. Returns the worker's crc (0 for a file it could not open). Nothing
+// when stopRequested is raised during the wait (the request is then cancelled) or the
+// request was cancelled some other way. A new request waits for a cancelled one to end.
 [[nodiscard]] std::optional<std::uint32_t> fileCrcByWorker(CrcRequest& request, const std::string& path,
                                                            std::int64_t size, platform::Process& process,
                                                            platform::ProgressSink& progress);
 
-// Cancels the outstanding request, if any (Stop and exit).
+// Cancels the outstanding request, if any (Stop and exit); does not wait. Any thread.
 void cancelCrcRequest(CrcRequest& request);
 
 }  // namespace tallowin::engine
