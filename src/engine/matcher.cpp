@@ -13,13 +13,6 @@ std::int64_t directLimitOf(CompareMode m) {
   return m == CompareMode::kCrcSampling ? 10'000'000 : 1'000'000;
 }
 
-void copyMp3(GMyRec& row, const Mp3Texts* mp3) {
-  if (!mp3) return;
-  row.Mp3Title = mp3->title;
-  row.Mp3Artist = mp3->artist;
-  row.Mp3Album = mp3->album;
-}
-
 }  // namespace
 
 Matcher::Matcher(const ScanOptions& options, ScanTotals& totals, ContentServices services,
@@ -53,62 +46,61 @@ bool Matcher::recordMatches(TMyRec& r, const ScannedFile& f, ContentCache& fileC
   return true;
 }
 
-void Matcher::match(const ScannedFile& f) {
-  ContentCache fileCache;
-  std::int64_t crc = -1;
-  for (std::uint32_t i = m_working.newestWithKey(f); i != kNoRecord; i = m_working[i].olderSameKey) {
-    if (recordMatches(m_working[i], f, fileCache, crc)) {
-      join(m_working[i], f, crc);
-      return;
-    }
-  }
+TMyRec Matcher::recordFor(const ScannedFile& f) {
   TMyRec r;
   r.name = f.name;
   r.path = f.path;
   r.size = f.size;
   r.modified = f.modified;
+  if (f.mp3) r.mp3 = std::make_unique<Mp3Texts>(*f.mp3);
+  return r;
+}
+
+void Matcher::match(const ScannedFile& f) {
+  ContentCache fileCache;
+  std::int64_t crc = -1;
+  for (std::uint32_t i = m_working.newestWithKey(f); i != kNoRecord; i = m_working[i].olderSameKey) {
+    if (recordMatches(m_working[i], f, fileCache, crc)) {
+      join(i, f, crc);
+      return;
+    }
+  }
+  if (!m_working.canMatch()) return;
+  TMyRec r = recordFor(f);
   if (fileCache.have & ContentCache::kWhole && f.size <= 1'000'000 &&
       m_options.compareMode != CompareMode::kCrcSampling)
     r.CRC = fileCache.value[1];
-  if (f.mp3) r.mp3 = std::make_unique<Mp3Texts>(*f.mp3);
   r.cache = fileCache;
-  if (m_working.canMatch()) m_working.push(std::move(r));
+  m_working.push(std::move(r));
 }
 
-GMyRec Matcher::rowFor(const TMyRec& r, std::int64_t crc) const {
-  GMyRec row;
-  row.name = r.name;
-  row.path = r.path;
-  row.size = r.size;
-  row.modified = r.modified;
-  row.CRC = crc;
-  row.groupNum = r.groupNum;
-  copyMp3(row, r.mp3.get());
-  return row;
-}
-
-GMyRec Matcher::rowFor(const ScannedFile& f, std::int64_t crc, std::int64_t group) const {
-  GMyRec row;
-  row.name = f.name;
-  row.path = f.path;
-  row.size = f.size;
-  row.modified = f.modified;
-  row.CRC = crc;
-  row.groupNum = group;
-  copyMp3(row, f.mp3);
-  return row;
-}
-
-void Matcher::join(TMyRec& r, const ScannedFile& f, std::int64_t crc) {
+void Matcher::join(std::uint32_t record, const ScannedFile& f, std::int64_t crc) {
   m_totals.duplicateSize += f.size;
+  TMyRec& r = m_working[record];
   if (r.groupNum == -1) {
     r.groupNum = ++m_totals.groupCount;
-    m_groups.push_back(Group{rowFor(r, crc), rowFor(f, crc, r.groupNum), {}});
+    m_groups.push_back(Group{record, m_working.keep(recordFor(f)), {}, crc});
     m_totals.duplicateCount += 2;
     return;
   }
-  m_groups[std::size_t(r.groupNum - 1)].later.push_back(rowFor(f, crc, r.groupNum));
+  m_groups[std::size_t(r.groupNum - 1)].later.push_back(m_working.keep(recordFor(f)));
   m_totals.duplicateCount += 1;
+}
+
+void Matcher::appendRow(ResultList& rows, std::uint32_t record, const Group& group) {
+  TMyRec& r = m_working[record];
+  GMyRec& row = rows.emplace_back();
+  row.name = std::move(r.name);
+  row.path = std::move(r.path);
+  row.size = r.size;
+  row.modified = r.modified;
+  row.CRC = group.crc;
+  row.groupNum = m_working[group.first].groupNum;
+  if (r.mp3) {
+    row.Mp3Title = std::move(r.mp3->title);
+    row.Mp3Artist = std::move(r.mp3->artist);
+    row.Mp3Album = std::move(r.mp3->album);
+  }
 }
 
 ResultList Matcher::ArrangeScanResult2() {
@@ -117,11 +109,12 @@ ResultList Matcher::ArrangeScanResult2() {
   ResultList rows;
   rows.reserve(std::size_t(m_totals.duplicateCount));
   for (auto g = m_groups.rbegin(); g != m_groups.rend(); ++g) {
-    rows.push_back(std::move(g->second));
-    for (auto l = g->later.rbegin(); l != g->later.rend(); ++l) rows.push_back(std::move(*l));
-    rows.push_back(std::move(g->first));
+    appendRow(rows, g->second, *g);
+    for (auto l = g->later.rbegin(); l != g->later.rend(); ++l) appendRow(rows, *l, *g);
+    appendRow(rows, g->first, *g);
   }
   std::vector<Group>().swap(m_groups);
+  m_working.release();
   numberRows(rows);
   return rows;
 }

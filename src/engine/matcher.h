@@ -21,23 +21,24 @@ class Matcher final {
 
   // Matches one file. REQUIRES: the user-interface thread (it may yield).
   void match(const ScannedFile& file);
-  // Drops the working list (the walk has ended).
-  void releaseWorkingList() { m_working.release(); }
-  // The result list in list order, numbered and coloured; the groups are handed over.
+  // The result list in list order, numbered and coloured. Releases the working list:
+  // call once, when the walk has ended.
   [[nodiscard]] ResultList ArrangeScanResult2();
 
  private:
+  // Records of the working list's storage; rows are made only when arranging.
   struct Group {
-    GMyRec first;               // stayed in the working list
-    GMyRec second;              // the file that created the group
-    std::vector<GMyRec> later;  // in the order found
+    std::uint32_t first;               // stayed in the working list
+    std::uint32_t second;              // the file that created the group
+    std::vector<std::uint32_t> later;  // in the order found
+    std::int64_t crc;                  // every member's CRC column
   };
 
   bool recordMatches(TMyRec& record, const ScannedFile& file, ContentCache& fileCache, std::int64_t& crc);
   void showCandidate(const ScannedFile& file);
-  void join(TMyRec& record, const ScannedFile& file, std::int64_t crc);
-  [[nodiscard]] GMyRec rowFor(const TMyRec& record, std::int64_t crc) const;
-  [[nodiscard]] GMyRec rowFor(const ScannedFile& file, std::int64_t crc, std::int64_t group) const;
+  void join(std::uint32_t record, const ScannedFile& file, std::int64_t crc);
+  [[nodiscard]] static TMyRec recordFor(const ScannedFile& file);
+  void appendRow(ResultList& rows, std::uint32_t record, const Group& group);
 
   const ScanOptions& m_options;
   ScanTotals& m_totals;

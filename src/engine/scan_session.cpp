@@ -50,7 +50,6 @@ void ScanSession::walk(const ScanOptions& options) {
   Matcher matcher(options, m_totals, content, m_elapsedText);
   FolderWalker walker(options, m_totals, {m_s.fs, m_s.process, m_s.progress}, matcher, m_elapsedText);
   for (const std::string& folder : topFolders(options.folders)) walker.SearchFile2(folder);
-  matcher.releaseWorkingList();
   m_result = matcher.ArrangeScanResult2();
 }
 

@@ -98,6 +98,12 @@ std::uint32_t WorkingList::push(TMyRec record) {
   return index;
 }
 
+std::uint32_t WorkingList::keep(TMyRec record) {
+  const auto index = static_cast<std::uint32_t>(m_records.size());
+  m_records.push_back(std::move(record));
+  return index;
+}
+
 void WorkingList::grow() {
   std::vector<Slot> old(m_slots.size() * 2, Slot{0, kNoRecord});
   old.swap(m_slots);

@@ -56,6 +56,9 @@ class WorkingList final {
   [[nodiscard]] std::uint32_t newestWithKey(const ScannedFile& file) const;
   // Adds a record for a file that matched nothing; returns its index.
   std::uint32_t push(TMyRec record);
+  // Keeps a record of a file that joined a group, outside the index (its row is made
+  // when the result is arranged); returns its index.
+  std::uint32_t keep(TMyRec record);
   TMyRec& operator[](std::uint32_t index) { return m_records[index]; }
   // Whether any record can ever match (Mp3 Tag mode with no field chosen cannot).
   [[nodiscard]] bool canMatch() const { return m_keyMode != KeyMode::kNone; }
