@@ -99,20 +99,20 @@ void ActionLog::writerLoop() {
     m_queue.pop_front();
     m_writing = true;
     lock.unlock();
-    auto error = writeEntry(lines);
+    const auto error = writeEntry(lines);
     lock.lock();
-    m_writing = false;
-    std::function<void()> notify;
     if (error) {
-      m_failures.push_back(std::move(*error));
-      notify = m_notify;
+      m_failures.push_back(*error);
+      // Still "writing" while the notifier runs, so waitForWriter() returning means the
+      // user interface has been told.
+      if (std::function<void()> notify = m_notify) {
+        lock.unlock();
+        notify();
+        lock.lock();
+      }
     }
+    m_writing = false;
     m_writerIdle.notify_all();
-    if (notify) {
-      lock.unlock();
-      notify();
-      lock.lock();
-    }
   }
 }
 

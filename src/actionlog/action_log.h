@@ -64,7 +64,9 @@ class ActionLog final {
   // Shows, once each, the writer's failures through `prompts`; returns their number.
   // REQUIRES: the user-interface thread.
   int reportWriterFailures(platform::Prompts& prompts);
-  // Called on the writer thread after each failure it stores. Set before appending.
+  // Called on the writer thread after each failure it stores, before waitForWriter()
+  // returns. It should only post a call to reportWriterFailures() to the user-interface
+  // thread (e.g. a queued call); it must not wait for the writer.
   void setWriterFailureNotifier(std::function<void()> notify);
   // Writes what is queued and joins the writer; later background appends are written
   // on the calling thread. Called by the destructor; safe to call twice.

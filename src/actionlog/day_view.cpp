@@ -22,8 +22,7 @@ std::string_view withoutLastCharacter(std::string_view s) {
   return s.substr(0, end);
 }
 
-std::vector<std::string> detailsFrom(const std::vector<std::string>& dayLines,
-                                     std::size_t header) {
+std::vector<std::string> detailsFrom(const std::vector<std::string>& dayLines, std::size_t header) {
   std::vector<std::string> details;
   for (std::size_t i = header + 1; i < dayLines.size() && !isHeaderLine(dayLines[i]); ++i)
     details.push_back(dayLines[i]);
@@ -41,9 +40,8 @@ ActionRow parseHeader(std::string_view line) {
   const std::size_t paren = line.rfind('(');
   const std::size_t colon = line.find(':');
   ActionRow row;
-  row.time = paren == std::string_view::npos
-                 ? withoutLastCharacter(line)
-                 : withoutLastCharacter(line.substr(paren + 1));
+  row.time = paren == std::string_view::npos ? withoutLastCharacter(line)
+                                             : withoutLastCharacter(line.substr(paren + 1));
   if (paren != std::string_view::npos && colon != std::string_view::npos && colon < paren)
     row.action = line.substr(colon + 1, paren - colon - 1);
   return row;
@@ -66,8 +64,7 @@ std::vector<std::string> entryDetails(const std::vector<std::string>& dayLines,
   return {};
 }
 
-std::vector<std::string> entryDetailsAt(const std::vector<std::string>& dayLines,
-                                        std::size_t row) {
+std::vector<std::string> entryDetailsAt(const std::vector<std::string>& dayLines, std::size_t row) {
   for (std::size_t i = 0; i < dayLines.size(); ++i)
     if (isHeaderLine(dayLines[i]) && row-- == 0) return detailsFrom(dayLines, i);
   return {};

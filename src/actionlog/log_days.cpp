@@ -43,8 +43,7 @@ std::vector<std::string> listLogDates(platform::FileSystem& fs, const std::strin
   return dates;
 }
 
-LogDay readLogDay(platform::FileSystem& fs, const std::string& logFolder,
-                  const std::string& date) {
+LogDay readLogDay(platform::FileSystem& fs, const std::string& logFolder, const std::string& date) {
   const std::string path = dayPath(logFolder, date);
   const auto bytes = fs.readAll(path);
   if (!bytes) return {{}, "Cannot open file \"" + path + "\""};

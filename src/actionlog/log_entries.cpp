@@ -19,11 +19,10 @@ EntryLines recycleFileEntry(const std::string& path, const std::string& time) {
 
 EntryLines moveFileEntry(const std::string& path, const std::string& target,
                          const std::string& time) {
-  return {header(":Change file directory  Source Directory: " + path +
-                     "  Object Directory: " + target,
-                 time),
-          "1 Change file directory:   Source Directory:  " + path + " Object Directory:  " +
-              target};
+  return {
+      header(":Change file directory  Source Directory: " + path + "  Object Directory: " + target,
+             time),
+      "1 Change file directory:   Source Directory:  " + path + " Object Directory:  " + target};
 }
 
 EntryLines renameFileEntry(const std::string& path, const std::string& newName,

@@ -67,8 +67,8 @@ std::string encodeLogText(const LogText& text) {
 }
 
 std::string lineForFile(std::string_view line, LogEncoding encoding) {
-  std::string out = encoding == LogEncoding::kAnsi ? cp1252ToUtf8(utf8ToCp1252(line))
-                                                   : validUtf8(line);
+  std::string out =
+      encoding == LogEncoding::kAnsi ? cp1252ToUtf8(utf8ToCp1252(line)) : validUtf8(line);
   for (char& c : out)
     if (c == '\r' || c == '\n') c = '?';
   return out;
