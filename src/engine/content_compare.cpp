@@ -49,7 +49,7 @@ std::optional<std::uint32_t> ContentCompare::piece(ContentSide side, ContentCach
 
 std::optional<std::uint32_t> ContentCompare::compute(ContentSide side, ContentCache::Piece which,
                                                      std::int64_t size) {
-  const std::string path = side.folder + side.name;
+  const std::string path = side.folder->str() + *side.name;
   switch (which) {
     case ContentCache::kQuick: return quickBlockCrc(m_s.fs, path);
     case ContentCache::kHead: return headSampleCrc(m_s.fs, path);
@@ -64,11 +64,12 @@ std::optional<std::uint32_t> ContentCompare::compute(ContentSide side, ContentCa
 }
 
 std::optional<std::uint32_t> ContentCompare::wholeByWorker(ContentSide side, std::int64_t size) {
-  m_s.progress.setStatus(gettingCrcText(side.folder, side.name));
+  m_s.progress.setStatus(gettingCrcText(side.folder->str(), *side.name));
   // The worker sets progressBytes to 0 once the file is open, so a value still
   // negative afterwards means it could not be opened; a short count means it changed.
   m_s.crcRequest.progressBytes.store(-1, std::memory_order_relaxed);
-  const auto crc = fileCrcByWorker(m_s.crcRequest, side.folder + side.name, size, m_s.process, m_s.progress);
+  const std::string path = side.folder->str() + *side.name;
+  const auto crc = fileCrcByWorker(m_s.crcRequest, path, size, m_s.process, m_s.progress);
   m_s.progress.setPercent(0);
   if (!crc || m_s.crcRequest.progressBytes.load(std::memory_order_acquire) != size) return std::nullopt;
   return crc;

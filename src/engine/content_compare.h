@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scan_thread.h"
 #include "engine/working_list.h"
@@ -16,9 +17,11 @@
 
 namespace tallowin::engine {
 
+// One file of a comparison. Its folder and name are read only when a checksum has to
+// be computed, which keeps cached comparisons away from the records' text.
 struct ContentSide {
-  const std::string& folder;
-  const std::string& name;
+  const SharedText* folder;
+  const std::string* name;
   ContentCache& cache;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/crc32.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -39,22 +40,27 @@ constexpr Tables kTables = makeTables();
 constexpr std::uint32_t multiplyModP(std::uint32_t a, std::uint32_t b) {
   std::uint32_t product = 0;
   for (int i = 0; i < 32; ++i) {
-    if (a & (0x80000000u >> i)) product ^= b;
-    b = (b >> 1) ^ ((b & 1u) ? kPolynomial : 0u);
+    product ^= b & (0u - ((a >> (31 - i)) & 1u));
+    b = (b >> 1) ^ (kPolynomial & (0u - (b & 1u)));
   }
   return product;
 }
 
-// x^(8 * bytes) mod P, bit-reflected: what a register becomes after that many zero bytes.
-constexpr std::uint32_t zeroBytesShift(std::size_t bytes) {
-  std::uint32_t r = 0x80000000u;
-  for (std::size_t i = 0; i < 8 * bytes; ++i) r = (r >> 1) ^ ((r & 1u) ? kPolynomial : 0u);
-  return r;
+// The longest stride, in 16-byte steps: long strides keep the shifts rare.
+constexpr std::size_t kMaxStrideSteps = 256;
+
+// shifts[k]: x^(8 * 16 * k) mod P, bit-reflected; what a register becomes after k
+// steps of 16 zero bytes.
+constexpr std::array<std::uint32_t, 2 * kMaxStrideSteps + 1> makeShifts() {
+  std::uint32_t oneStep = 0x80000000u;  // x^0
+  for (int i = 0; i < 8 * 16; ++i) oneStep = (oneStep >> 1) ^ ((oneStep & 1u) ? kPolynomial : 0u);
+  std::array<std::uint32_t, 2 * kMaxStrideSteps + 1> shifts{};
+  shifts[0] = 0x80000000u;
+  for (std::size_t k = 1; k < shifts.size(); ++k) shifts[k] = multiplyModP(shifts[k - 1], oneStep);
+  return shifts;
 }
 
-constexpr std::size_t kStride = 4096;
-constexpr std::uint32_t kShiftOneStride = zeroBytesShift(kStride);
-constexpr std::uint32_t kShiftTwoStrides = zeroBytesShift(2 * kStride);
+constexpr auto kShifts = makeShifts();
 
 inline std::uint32_t loadLittle32(const unsigned char* p) {
   std::uint32_t v;
@@ -74,6 +80,26 @@ inline std::uint32_t slice16(std::uint32_t reg, const unsigned char* p) {
          sliceWord(loadLittle32(p + 8), 7) ^ sliceWord(loadLittle32(p + 12), 3);
 }
 
+// Three registers over three neighbouring strides of equal length, the first two then
+// shifted over the strides after them, until less than three steps are left. Advances
+// p and n.
+std::uint32_t threeStrides(std::uint32_t reg, const unsigned char*& p, std::size_t& n) {
+  while (n >= 3 * kSlices) {
+    const std::size_t steps = std::min(kMaxStrideSteps, n / (3 * kSlices));
+    const std::size_t stride = steps * kSlices;
+    std::uint32_t a = reg, b = 0, c = 0;
+    for (std::size_t i = 0; i < stride; i += kSlices) {
+      a = slice16(a, p + i);
+      b = slice16(b, p + stride + i);
+      c = slice16(c, p + 2 * stride + i);
+    }
+    reg = multiplyModP(a, kShifts[2 * steps]) ^ multiplyModP(b, kShifts[steps]) ^ c;
+    p += 3 * stride;
+    n -= 3 * stride;
+  }
+  return reg;
+}
+
 }  // namespace
 
 namespace detail {
@@ -86,17 +112,7 @@ std::uint32_t crc32UpdateBytewise(std::uint32_t reg, const void* data, std::size
 
 std::uint32_t crc32UpdatePortable(std::uint32_t reg, const void* data, std::size_t n) {
   const auto* p = static_cast<const unsigned char*>(data);
-  while (n >= 3 * kStride) {
-    std::uint32_t a = reg, b = 0, c = 0;
-    for (std::size_t i = 0; i < kStride; i += kSlices) {
-      a = slice16(a, p + i);
-      b = slice16(b, p + kStride + i);
-      c = slice16(c, p + 2 * kStride + i);
-    }
-    reg = multiplyModP(a, kShiftTwoStrides) ^ multiplyModP(b, kShiftOneStride) ^ c;
-    p += 3 * kStride;
-    n -= 3 * kStride;
-  }
+  reg = threeStrides(reg, p, n);
   while (n >= kSlices) {
     reg = slice16(reg, p);
     p += kSlices;

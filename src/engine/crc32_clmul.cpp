@@ -8,6 +8,8 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
+
 #define TALLOWIN_CLMUL __attribute__((target("pclmul,sse4.1")))
 
 namespace tallowin::engine::detail {
@@ -27,6 +29,14 @@ constexpr long long foldConstant(int exponent) {
 // x^(D+32), its high half by x^(D-32).
 constexpr long long kFold512Low = foldConstant(512 + 32), kFold512High = foldConstant(512 - 32);
 constexpr long long kFold128Low = foldConstant(128 + 32), kFold128High = foldConstant(128 - 32);
+
+// Far enough ahead that a buffer coming from memory arrives before it is folded; a
+// prefetch past the end of the buffer is harmless.
+constexpr std::uintptr_t kPrefetchDistance = 4096;
+
+TALLOWIN_CLMUL inline void prefetchAhead(const unsigned char* p) {
+  _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(p) + kPrefetchDistance), _MM_HINT_T0);
+}
 
 TALLOWIN_CLMUL inline __m128i load(const unsigned char* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -57,6 +67,7 @@ TALLOWIN_CLMUL std::uint32_t crc32UpdateClmul(std::uint32_t reg, const void* dat
   p += 64;
   n -= 64;
   while (n >= 64) {
+    prefetchAhead(p);
     x0 = fold(x0, k512, load(p));
     x1 = fold(x1, k512, load(p + 16));
     x2 = fold(x2, k512, load(p + 32));

@@ -26,19 +26,25 @@ Matcher::Matcher(const ScanOptions& options, ScanTotals& totals, ContentServices
 
 void Matcher::showCandidate(const ScannedFile& file) {
   m_services.process.yield();
-  scanningText(m_text, file.path.str(), file.name);
-  m_services.progress.setStatus(m_text);
-  countsText(m_text, m_totals.filesScanned, m_totals.duplicateCount, m_elapsedText, CountsStyle::kMatcher);
-  m_services.progress.setCounts(m_text);
+  // A file may meet many candidates; its texts change only when the clock ticks.
+  if (m_shownFile != &file || m_shownElapsed != m_elapsedText) {
+    m_shownFile = &file;
+    m_shownElapsed = m_elapsedText;
+    scanningText(m_statusText, file.path.str(), file.name);
+    countsText(m_countsText, m_totals.filesScanned, m_totals.duplicateCount, m_elapsedText, CountsStyle::kMatcher);
+  }
+  m_services.progress.setStatus(m_statusText);
+  m_services.progress.setCounts(m_countsText);
 }
 
-bool Matcher::recordMatches(TMyRec& r, const ScannedFile& f, ContentCache& fileCache, std::int64_t& crc) {
+bool Matcher::recordMatches(std::uint32_t index, const ScannedFile& f, ContentCache& fileCache,
+                            std::int64_t& crc) {
   const CompareMode mode = m_options.compareMode;
   if (!isContentMode(mode)) return true;  // the key index already tested names, sizes, tags
   showCandidate(f);
-  const std::string fileName(f.name);
-  const ContentSide file{f.path.str(), fileName, fileCache};
-  const ContentSide record{r.path.str(), r.name, r.cache};
+  const TMyRec& r = m_working[index];  // only addresses are taken here
+  const ContentSide file{&f.path, &m_fileName, fileCache};
+  const ContentSide record{&r.path, &r.name, m_working.cache(index)};
   if (mode == CompareMode::kCrcSampling) return m_content.sameSamples(file, record, f.size);
   const auto same = m_content.sameContent(file, record, f.size);
   if (!same) return false;
@@ -57,10 +63,12 @@ TMyRec Matcher::recordFor(const ScannedFile& f) {
 }
 
 void Matcher::match(const ScannedFile& f) {
+  m_shownFile = nullptr;
+  m_fileName.assign(f.name);
   ContentCache fileCache;
   std::int64_t crc = -1;
-  for (std::uint32_t i = m_working.newestWithKey(f); i != kNoRecord; i = m_working[i].olderSameKey) {
-    if (recordMatches(m_working[i], f, fileCache, crc)) {
+  for (std::uint32_t i = m_working.newestWithKey(f); i != kNoRecord; i = m_working.olderSameKey(i)) {
+    if (recordMatches(i, f, fileCache, crc)) {
       join(i, f, crc);
       return;
     }
@@ -70,8 +78,7 @@ void Matcher::match(const ScannedFile& f) {
   if (fileCache.have & ContentCache::kWhole && f.size <= 1'000'000 &&
       m_options.compareMode != CompareMode::kCrcSampling)
     r.CRC = fileCache.value[1];
-  r.cache = fileCache;
-  m_working.push(std::move(r));
+  m_working.push(std::move(r), fileCache);
 }
 
 void Matcher::join(std::uint32_t record, const ScannedFile& f, std::int64_t crc) {

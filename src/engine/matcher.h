@@ -34,7 +34,7 @@ class Matcher final {
     std::int64_t crc;                  // every member's CRC column
   };
 
-  bool recordMatches(TMyRec& record, const ScannedFile& file, ContentCache& fileCache, std::int64_t& crc);
+  bool recordMatches(std::uint32_t record, const ScannedFile& file, ContentCache& fileCache, std::int64_t& crc);
   void showCandidate(const ScannedFile& file);
   void join(std::uint32_t record, const ScannedFile& file, std::int64_t crc);
   [[nodiscard]] static TMyRec recordFor(const ScannedFile& file);
@@ -47,7 +47,11 @@ class Matcher final {
   const std::string& m_elapsedText;
   WorkingList m_working;
   std::vector<Group> m_groups;
-  std::string m_text;
+  // The texts shown for every candidate of the current file, made once per file.
+  const ScannedFile* m_shownFile = nullptr;
+  std::string m_shownElapsed;
+  std::string m_statusText, m_countsText;
+  std::string m_fileName;
 };
 
 // Numbers and colours rows in list order: No from 0, groupNum2 from 1, sky blue for

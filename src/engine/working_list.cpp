@@ -83,9 +83,10 @@ std::uint32_t WorkingList::newestWithKey(const ScannedFile& f) const {
   return m_slots[findSlot(hashOf(f.name, f.size, f.mp3), f)].index;
 }
 
-std::uint32_t WorkingList::push(TMyRec record) {
+std::uint32_t WorkingList::push(TMyRec record, const ContentCache& cache) {
   const auto index = static_cast<std::uint32_t>(m_records.size());
   m_records.push_back(std::move(record));
+  m_candidates.push_back({kNoRecord, cache});
   if (m_keyMode == KeyMode::kNone) return index;
   if ((m_used + 1) * 2 > m_slots.size()) grow();
   const TMyRec& r = m_records[index];
@@ -93,7 +94,7 @@ std::uint32_t WorkingList::push(TMyRec record) {
   const std::uint32_t hash = hashOf(r.name, r.size, r.mp3.get());
   Slot& slot = m_slots[findSlot(hash, key)];
   if (slot.index == kNoRecord) ++m_used;
-  m_records[index].olderSameKey = slot.index;
+  m_candidates[index].olderSameKey = slot.index;
   slot = Slot{hash, index};
   return index;
 }
@@ -101,6 +102,7 @@ std::uint32_t WorkingList::push(TMyRec record) {
 std::uint32_t WorkingList::keep(TMyRec record) {
   const auto index = static_cast<std::uint32_t>(m_records.size());
   m_records.push_back(std::move(record));
+  m_candidates.emplace_back();
   return index;
 }
 
@@ -118,6 +120,7 @@ void WorkingList::grow() {
 
 void WorkingList::release() {
   std::vector<TMyRec>().swap(m_records);
+  std::vector<CandidateData>().swap(m_candidates);
   std::vector<Slot>(1024, Slot{0, kNoRecord}).swap(m_slots);
   m_used = 0;
 }

@@ -34,6 +34,11 @@ struct TMyRec {
   std::int32_t nameLength = 0;
   std::int64_t groupNum = -1;
   std::unique_ptr<Mp3Texts> mp3;  // Mp3 Tag mode only
+};
+
+// What a candidate test reads of every record, kept apart from the names and paths so
+// that walking a long chain of same-size records touches one small block per record.
+struct CandidateData {
   std::uint32_t olderSameKey = kNoRecord;
   ContentCache cache;
 };
@@ -52,10 +57,12 @@ class WorkingList final {
   explicit WorkingList(const ScanOptions& options);
 
   // The newest record whose key equals the file's, or kNoRecord. Older records with
-  // the same key follow through TMyRec::olderSameKey.
+  // the same key follow through olderSameKey().
   [[nodiscard]] std::uint32_t newestWithKey(const ScannedFile& file) const;
+  [[nodiscard]] std::uint32_t olderSameKey(std::uint32_t index) const { return m_candidates[index].olderSameKey; }
+  [[nodiscard]] ContentCache& cache(std::uint32_t index) { return m_candidates[index].cache; }
   // Adds a record for a file that matched nothing; returns its index.
-  std::uint32_t push(TMyRec record);
+  std::uint32_t push(TMyRec record, const ContentCache& cache);
   // Keeps a record of a file that joined a group, outside the index (its row is made
   // when the result is arranged); returns its index.
   std::uint32_t keep(TMyRec record);
@@ -78,6 +85,7 @@ class WorkingList final {
   KeyMode m_keyMode;
   bool m_title, m_artist, m_album;
   std::vector<TMyRec> m_records;
+  std::vector<CandidateData> m_candidates;  // parallel to m_records
   std::vector<Slot> m_slots;
   std::size_t m_used = 0;
 };
