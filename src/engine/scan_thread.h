@@ -47,8 +47,10 @@ class TScanThread final {
   TScanThread(const TScanThread&) = delete;
   TScanThread& operator=(const TScanThread&) = delete;
 
+  // Starts the worker loop; nothing when it runs already. User-interface thread.
   void start();
-  // Asks the loop to end and waits for it (after at most one more block).
+  // Asks the loop to end and waits for it (after at most one more block); a request
+  // under way then ends as cancelled. User-interface thread.
   void terminate();
 
  private:
