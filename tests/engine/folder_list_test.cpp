@@ -58,6 +58,7 @@ TEST(DropFolders, AcceptsPlainFoldersOnce) {
   platform::FakeFileSystem fs;
   fs.addFolder("/data");
   fs.addFolder("/.hidden");
+  fs.find("/.hidden")->attributes = platform::kAttrHidden;
   fs.addFile("/file.txt", "x");
   fs.addFolder("/locked");
   fs.find("/locked")->attributes = platform::kAttrReadOnly;
