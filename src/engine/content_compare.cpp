@@ -65,9 +65,8 @@ std::optional<std::uint32_t> ContentCompare::compute(ContentSide side, ContentCa
 
 std::optional<std::uint32_t> ContentCompare::wholeByWorker(ContentSide side, std::int64_t size) {
   m_s.progress.setStatus(gettingCrcText(side.folder->str(), *side.name));
-  // The worker sets progressBytes to 0 once the file is open, so a value still
-  // negative afterwards means it could not be opened; a short count means it changed.
-  m_s.crcRequest.progressBytes.store(-1, std::memory_order_relaxed);
+  // progressBytes ends at the size only when the whole file was read: a file the worker
+  // cannot open (its CRC reads 0) or one that changed must not count as a match.
   const std::string path = side.folder->str() + *side.name;
   const auto crc = fileCrcByWorker(m_s.crcRequest, path, size, m_s.process, m_s.progress);
   m_s.progress.setPercent(0);
