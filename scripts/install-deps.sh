@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-image-formats-plugins libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xauth imagemagick fonts-dejavu-core
-  ntfs-3g wimtools
+  ntfs-3g wimtools libfsntfs-utils time bc
 )
 missing=()
 for p in "${packages[@]}"; do
