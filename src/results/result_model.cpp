@@ -1,0 +1,66 @@
+#include "results/result_model.h"
+
+#include "results/name_match.h"
+
+namespace tallowin::results {
+
+std::string ResultModel::objectsText() const { return std::to_string(m_rows.size()) + " Objects"; }
+
+void ResultModel::ArrangeScanResult2() {
+  numberGroups(*m_records, m_rows, [](const engine::GMyRec&) { return true; });
+}
+
+void ResultModel::sortByGroup() {
+  if (m_rows.empty()) return;
+  numberGroups(*m_records, m_rows, [](const engine::GMyRec& r) { return r.No != -1; });
+}
+
+void ResultModel::columnClick(int column) {
+  if (m_rows.empty()) return;
+  switch (column) {
+    case kColumnGroup: return sortByGroup();
+    case kColumnName: return sortByName();
+    case kColumnPath: return sortByPath();
+    case kColumnSize: return sortBySize();
+    case kColumnModified: return sortByModified();
+    default: return;
+  }
+}
+
+bool ResultModel::toggleImage(std::size_t row) {
+  engine::GMyRec& rec = recordAt(row);
+  if (!rec.selectable()) return false;
+  rec.image = rec.image == engine::kSelected ? engine::kNotSelected : engine::kSelected;
+  return true;
+}
+
+void ResultModel::searchTextChanged(std::string_view boxText) {
+  if (trimSearchText(boxText).empty()) ArrangeScanResult2();
+  else ShowSearchFile(boxText);
+}
+
+void ResultModel::ShowSearchFile(std::string_view boxText) {
+  std::string pattern;
+  capitaliseAscii(trimSearchText(boxText), pattern);
+  std::string name;
+  for (engine::GMyRec& rec : *m_records) rec.No = -1;
+  numberGroups(*m_records, m_rows, [&](const engine::GMyRec& rec) {
+    capitaliseAscii(rec.name, name);
+    return matchFileName(name, pattern);
+  });
+}
+
+void ResultModel::showInOrder(RowIndex& order) {
+  bool green = false;
+  std::int64_t previousGroup = 0;
+  for (std::size_t row = 0; row < order.size(); ++row) {
+    engine::GMyRec& rec = (*m_records)[order[row]];
+    if (row > 0 && rec.groupNum2 != previousGroup) green = !green;
+    previousGroup = rec.groupNum2;
+    rec.No = std::int64_t(row);
+    rec.listviewColor = green ? engine::kMoneyGreen : engine::kSkyBlue;
+  }
+  m_rows.swap(order);
+}
+
+}  // namespace tallowin::results
