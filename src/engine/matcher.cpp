@@ -113,6 +113,7 @@ void Matcher::appendRow(ResultList& rows, std::uint32_t record, const Group& gro
 ResultList Matcher::ArrangeScanResult2() {
   // Newest group first; inside a group the second file found, then the later ones
   // newest first, then the first file.
+  m_working.releaseIndex();
   ResultList rows;
   rows.reserve(std::size_t(m_totals.duplicateCount));
   for (auto g = m_groups.rbegin(); g != m_groups.rend(); ++g) {

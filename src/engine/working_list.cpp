@@ -31,6 +31,8 @@ WorkingList::WorkingList(const ScanOptions& o)
       m_keyMode = (m_title || m_artist || m_album) ? KeyMode::kMp3 : KeyMode::kNone;
       break;
   }
+  m_chained = o.compareMode == CompareMode::kNameCrc || o.compareMode == CompareMode::kCrc ||
+              o.compareMode == CompareMode::kCrcSampling;
   m_slots.assign(1024, Slot{0, kNoRecord});
 }
 
@@ -86,7 +88,7 @@ std::uint32_t WorkingList::newestWithKey(const ScannedFile& f) const {
 std::uint32_t WorkingList::push(TMyRec record, const ContentCache& cache) {
   const auto index = static_cast<std::uint32_t>(m_records.size());
   m_records.push_back(std::move(record));
-  m_candidates.push_back({kNoRecord, cache});
+  if (m_chained) m_candidates.push_back({kNoRecord, cache});
   if (m_keyMode == KeyMode::kNone) return index;
   if ((m_used + 1) * 2 > m_slots.size()) grow();
   const TMyRec& r = m_records[index];
@@ -94,7 +96,7 @@ std::uint32_t WorkingList::push(TMyRec record, const ContentCache& cache) {
   const std::uint32_t hash = hashOf(r.name, r.size, r.mp3.get());
   Slot& slot = m_slots[findSlot(hash, key)];
   if (slot.index == kNoRecord) ++m_used;
-  m_candidates[index].olderSameKey = slot.index;
+  if (m_chained) m_candidates[index].olderSameKey = slot.index;
   slot = Slot{hash, index};
   return index;
 }
@@ -102,7 +104,7 @@ std::uint32_t WorkingList::push(TMyRec record, const ContentCache& cache) {
 std::uint32_t WorkingList::keep(TMyRec record) {
   const auto index = static_cast<std::uint32_t>(m_records.size());
   m_records.push_back(std::move(record));
-  m_candidates.emplace_back();
+  if (m_chained) m_candidates.emplace_back();
   return index;
 }
 
@@ -118,9 +120,15 @@ void WorkingList::grow() {
   }
 }
 
+void WorkingList::releaseIndex() {
+  std::deque<CandidateData>().swap(m_candidates);
+  std::vector<Slot>().swap(m_slots);
+  m_used = 0;
+}
+
 void WorkingList::release() {
-  std::vector<TMyRec>().swap(m_records);
-  std::vector<CandidateData>().swap(m_candidates);
+  std::deque<TMyRec>().swap(m_records);
+  std::deque<CandidateData>().swap(m_candidates);
   std::vector<Slot>(1024, Slot{0, kNoRecord}).swap(m_slots);
   m_used = 0;
 }

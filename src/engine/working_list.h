@@ -4,6 +4,7 @@
 // the records that could match it, newest first, as a linear search would.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,10 @@ class WorkingList final {
   // The newest record whose key equals the file's, or kNoRecord. Older records with
   // the same key follow through olderSameKey().
   [[nodiscard]] std::uint32_t newestWithKey(const ScannedFile& file) const;
-  [[nodiscard]] std::uint32_t olderSameKey(std::uint32_t index) const { return m_candidates[index].olderSameKey; }
+  // Only content modes keep more than one record per key.
+  [[nodiscard]] std::uint32_t olderSameKey(std::uint32_t index) const {
+    return m_chained ? m_candidates[index].olderSameKey : kNoRecord;
+  }
   [[nodiscard]] ContentCache& cache(std::uint32_t index) { return m_candidates[index].cache; }
   // Adds a record for a file that matched nothing; returns its index.
   std::uint32_t push(TMyRec record, const ContentCache& cache);
@@ -69,6 +73,8 @@ class WorkingList final {
   TMyRec& operator[](std::uint32_t index) { return m_records[index]; }
   // Whether any record can ever match (Mp3 Tag mode with no field chosen cannot).
   [[nodiscard]] bool canMatch() const { return m_keyMode != KeyMode::kNone; }
+  // Drops the index and the candidate data; the records stay for the result rows.
+  void releaseIndex();
   void release();
 
  private:
@@ -83,9 +89,10 @@ class WorkingList final {
   void grow();
 
   KeyMode m_keyMode;
+  bool m_chained;  // several records per key, candidate data kept
   bool m_title, m_artist, m_album;
-  std::vector<TMyRec> m_records;
-  std::vector<CandidateData> m_candidates;  // parallel to m_records
+  std::deque<TMyRec> m_records;  // no reallocation peak on a million files
+  std::deque<CandidateData> m_candidates;  // parallel to m_records
   std::vector<Slot> m_slots;
   std::size_t m_used = 0;
 };
