@@ -55,15 +55,14 @@ bool readData(Bytes a, ParsedRecord& r) {
 
 }  // namespace
 
-std::uint64_t baseRecordOf(Bytes record) {
-  if (record.size() < 0x28) return 0;
-  return le<std::uint64_t>(record, 0x20) & kNumberMask;
+bool isExtensionRecord(Bytes record) {
+  return record.size() >= 0x28 && le<std::uint64_t>(record, 0x20) != 0;
 }
 
 std::optional<ParsedRecord> parseFileRecord(Bytes rec, std::uint64_t n) {
   if (rec.size() < kHeaderSize || std::memcmp(rec.data(), "FILE", 4) != 0) return std::nullopt;
   const std::size_t first = le<std::uint16_t>(rec, 0x14);
-  if (first > 1023 || baseRecordOf(rec) != 0) return std::nullopt;
+  if (first > 1023 || isExtensionRecord(rec)) return std::nullopt;
   ParsedRecord r;
   r.isFolder = (le<std::uint16_t>(rec, 0x16) & 0x0002) != 0;
   bool seenName = false, seenData = false;

@@ -26,8 +26,8 @@ struct ParsedRecord {
 [[nodiscard]] std::optional<ParsedRecord> parseFileRecord(std::span<const std::uint8_t> record,
                                                           std::uint64_t n);
 
-// The low 48 bits of the base record reference at 0x20; 0 for a base record or a
-// record too short to hold one.
-[[nodiscard]] std::uint64_t baseRecordOf(std::span<const std::uint8_t> record);
+// True when the base record reference at 0x20 is set, sequence number included: an
+// extension record of record 0 (the $MFT) has a base number of 0 but is no file.
+[[nodiscard]] bool isExtensionRecord(std::span<const std::uint8_t> record);
 
 }  // namespace tallowin::foldersize

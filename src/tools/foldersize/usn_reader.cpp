@@ -105,7 +105,7 @@ void TUSNReader::walk(const TFoundAFile& foundAFile, const TFoundAFolder& foundA
 void TUSNReader::report(std::int32_t k, std::span<const std::uint8_t> record,
                         const TFoundAFile& foundAFile, const TFoundAFolder& foundAFolder) {
   // Extension records are reported through their base record.
-  if (k < kFirstReported || baseRecordOf(record) != 0) return;
+  if (k < kFirstReported || isExtensionRecord(record)) return;
   const auto parsed = parseFileRecord(record, std::uint64_t(k));
   if (!parsed) return;
   const std::int32_t parent = std::int32_t(std::uint32_t(parsed->parent));
