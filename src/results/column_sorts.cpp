@@ -1,84 +1,128 @@
-// The four key sorts. Each sorts small items (key, record index) of the shown records
-// with std::sort, which neither recurses deeply nor goes quadratic on long runs of
-// equal keys; the record index breaks ties, so equal keys keep list order.
+// The four key sorts. Each gathers small items (key, record, group number) of the
+// shown records in list order, sorts them without deep recursion and without
+// quadratic time on long runs of equal keys (radix sort for numbers, std::sort for
+// texts), and breaks ties by list order so that a repeated sort gives the same rows.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "results/radix_sort.h"
 #include "results/result_model.h"
 
 namespace tallowin::results {
 namespace {
 
-struct TextItem {
-  const std::string* key;
+constexpr std::uint64_t kSignBit = std::uint64_t(1) << 63;
+
+struct NumberItem {
+  std::uint64_t key;
   std::uint32_t rec;
+  std::uint32_t group;
 };
 
-// Byte order of the UTF-8 texts; records sharing one path text compare without reading it.
-bool textLess(const TextItem& a, const TextItem& b) {
-  if (a.key != b.key) {
-    const int c = a.key->compare(*b.key);
-    if (c != 0) return c < 0;
+// The first eight bytes, big-endian and zero-padded: compares like the text's start.
+std::uint64_t prefixOf(const std::string& s) {
+  std::uint64_t p = 0;
+  for (std::size_t k = 0; k < 8; ++k)
+    p = (p << 8) | (k < s.size() ? static_cast<unsigned char>(s[k]) : 0u);
+  return p;
+}
+
+struct NameItem {
+  std::uint64_t prefix;
+  const char* text;
+  std::uint32_t length;
+  std::uint32_t rec;
+  std::uint32_t group;
+};
+
+// Byte order of UTF-8 texts, then list order.
+bool nameLess(const NameItem& a, const NameItem& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix;
+  const std::uint32_t common = std::min(a.length, b.length);
+  if (common > 8) {
+    if (const int c = std::memcmp(a.text + 8, b.text + 8, common - 8); c != 0) return c < 0;
+  }
+  if (a.length != b.length) return a.length < b.length;
+  return a.rec < b.rec;
+}
+
+struct PathItem {
+  const std::string* text;
+  std::uint32_t rec;
+  std::uint32_t group;
+};
+
+// Files of one folder share one path text: equal pointers need no comparison.
+bool pathLess(const PathItem& a, const PathItem& b) {
+  if (a.text != b.text) {
+    if (const int c = a.text->compare(*b.text); c != 0) return c < 0;
   }
   return a.rec < b.rec;
 }
 
-template <class Item, class Less>
-void sortItems(std::vector<Item>& items, RowIndex& order, Less less) {
-  std::sort(items.begin(), items.end(), less);
-  order.resize(items.size());
-  for (std::size_t k = 0; k < items.size(); ++k) order[k] = items[k].rec;
+}  // namespace
+
+template <class Item, class Make>
+std::vector<Item> ResultModel::gather(Make make) const {
+  std::vector<Item> items;
+  items.reserve(m_rows.size());
+  const engine::ResultList& records = *m_records;
+  for (std::size_t k = 0; k < records.size(); ++k)
+    if (records[k].No != -1) items.push_back(make(records[k], std::uint32_t(k), std::uint32_t(records[k].groupNum2)));
+  return items;
 }
 
-}  // namespace
+template <class Item>
+void ResultModel::showItems(const std::vector<Item>& items) {
+  RowIndex order(items.size());
+  std::vector<std::uint32_t> groups(items.size());
+  for (std::size_t row = 0; row < items.size(); ++row) {
+    order[row] = items[row].rec;
+    groups[row] = items[row].group;
+  }
+  showInOrder(order, groups);
+}
 
 void ResultModel::sortByName() {
   if (m_rows.empty()) return;
-  std::vector<TextItem> items(m_rows.size());
-  for (std::size_t k = 0; k < m_rows.size(); ++k) items[k] = {&(*m_records)[m_rows[k]].name, m_rows[k]};
-  RowIndex order;
-  sortItems(items, order, textLess);
-  showInOrder(order);
+  auto items = gather<NameItem>([](const engine::GMyRec& r, std::uint32_t rec, std::uint32_t group) {
+    return NameItem{prefixOf(r.name), r.name.data(), std::uint32_t(r.name.size()), rec, group};
+  });
+  std::sort(items.begin(), items.end(), nameLess);
+  showItems(items);
 }
 
 void ResultModel::sortByPath() {
   if (m_rows.empty()) return;
-  std::vector<TextItem> items(m_rows.size());
-  for (std::size_t k = 0; k < m_rows.size(); ++k)
-    items[k] = {&(*m_records)[m_rows[k]].path.str(), m_rows[k]};
-  RowIndex order;
-  sortItems(items, order, textLess);
-  showInOrder(order);
+  auto items = gather<PathItem>([](const engine::GMyRec& r, std::uint32_t rec, std::uint32_t group) {
+    return PathItem{&r.path.str(), rec, group};
+  });
+  std::sort(items.begin(), items.end(), pathLess);
+  showItems(items);
 }
 
 void ResultModel::sortBySize() {
   if (m_rows.empty()) return;
-  struct SizeItem {
-    std::int64_t key;
-    std::uint32_t rec;
-  };
-  std::vector<SizeItem> items(m_rows.size());
-  for (std::size_t k = 0; k < m_rows.size(); ++k) items[k] = {(*m_records)[m_rows[k]].size, m_rows[k]};
-  RowIndex order;
-  sortItems(items, order, [](const SizeItem& a, const SizeItem& b) {
-    return a.key != b.key ? a.key > b.key : a.rec < b.rec;  // largest first
+  // Largest first: the sign-biased size, flipped, sorts ascending.
+  auto items = gather<NumberItem>([](const engine::GMyRec& r, std::uint32_t rec, std::uint32_t group) {
+    return NumberItem{~(std::uint64_t(r.size) ^ kSignBit), rec, group};
   });
-  showInOrder(order);
+  std::vector<NumberItem> scratch;
+  radixSortByKey(items, scratch);
+  showItems(items);
 }
 
 void ResultModel::sortByModified() {
   if (m_rows.empty()) return;
-  // Newest first by the low 32 bits taken as signed: the flipped, sign-biased key in
-  // the high half and the record index in the low half sort as one number.
-  std::vector<std::uint64_t> packed(m_rows.size());
-  for (std::size_t k = 0; k < m_rows.size(); ++k) {
-    const auto key = static_cast<std::uint32_t>((*m_records)[m_rows[k]].modified) ^ 0x80000000u;
-    packed[k] = (std::uint64_t(~key) << 32) | m_rows[k];
-  }
-  std::sort(packed.begin(), packed.end());
-  RowIndex order(packed.size());
-  for (std::size_t k = 0; k < packed.size(); ++k) order[k] = static_cast<std::uint32_t>(packed[k]);
-  showInOrder(order);
+  // Newest first by the low 32 bits taken as a signed number.
+  auto items = gather<NumberItem>([](const engine::GMyRec& r, std::uint32_t rec, std::uint32_t group) {
+    const auto low = static_cast<std::uint32_t>(r.modified) ^ 0x80000000u;
+    return NumberItem{std::uint64_t(~low), rec, group};
+  });
+  std::vector<NumberItem> scratch;
+  radixSortByKey(items, scratch);
+  showItems(items);
 }
 
 }  // namespace tallowin::results

@@ -50,15 +50,19 @@ void ResultModel::ShowSearchFile(std::string_view boxText) {
   });
 }
 
-void ResultModel::showInOrder(RowIndex& order) {
-  bool green = false;
-  std::int64_t previousGroup = 0;
-  for (std::size_t row = 0; row < order.size(); ++row) {
-    engine::GMyRec& rec = (*m_records)[order[row]];
-    if (row > 0 && rec.groupNum2 != previousGroup) green = !green;
-    previousGroup = rec.groupNum2;
-    rec.No = std::int64_t(row);
-    rec.listviewColor = green ? engine::kMoneyGreen : engine::kSkyBlue;
+void ResultModel::showInOrder(RowIndex& order, const std::vector<std::uint32_t>& groups) {
+  // Rows and their colours first, then one pass over the records in list order:
+  // writing into records in row order would jump through memory once per row.
+  std::vector<std::uint8_t> green(order.size());
+  for (std::size_t row = 1; row < order.size(); ++row)
+    green[row] = std::uint8_t(green[row - 1] ^ (groups[row] != groups[row - 1]));
+  std::vector<std::uint32_t> rowOf(m_records->size());
+  for (std::size_t row = 0; row < order.size(); ++row) rowOf[order[row]] = std::uint32_t(row);
+  for (std::size_t k = 0; k < m_records->size(); ++k) {
+    engine::GMyRec& rec = (*m_records)[k];
+    if (rec.No == -1) continue;
+    rec.No = rowOf[k];
+    rec.listviewColor = green[rowOf[k]] ? engine::kMoneyGreen : engine::kSkyBlue;
   }
   m_rows.swap(order);
 }

@@ -70,9 +70,13 @@ class ResultModel final {
                                      const platform::LocaleFormat& locale) const;
 
  private:
-  // Makes `order` (record indexes, new row order) the shown rows, recolouring at every
-  // change of group number between neighbours.
-  void showInOrder(RowIndex& order);
+  // Makes `order` (record indexes in the new row order, `groups` their group numbers)
+  // the shown rows, recolouring at every change of group number between neighbours.
+  void showInOrder(RowIndex& order, const std::vector<std::uint32_t>& groups);
+  template <class Item, class Make>
+  std::vector<Item> gather(Make make) const;
+  template <class Item>
+  void showItems(const std::vector<Item>& items);
 
   engine::ResultList* m_records;
   RowIndex m_rows;

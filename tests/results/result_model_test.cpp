@@ -126,6 +126,18 @@ TEST(ResultModelSortTest, ModifiedUsesTheLow32BitsAsSigned) {
   EXPECT_EQ(namesByRow(model), (std::vector<std::string>{"new", "wide", "old", "high-bit"}));
 }
 
+TEST(ResultModelSortTest, SizeSortOverTheWholeRangeKeepsListOrderForTies) {
+  const std::int64_t big = std::int64_t(1) << 40;
+  engine::ResultList list = makeList({{1, "a", "/", 5}, {1, "b", "/", big}, {2, "c", "/", 0},
+                                      {2, "d", "/", big + 1}, {3, "e", "/", std::int64_t(1) << 33},
+                                      {3, "f", "/", 5}, {4, "g", "/", big}});
+  ResultModel model(list);
+  model.ArrangeScanResult2();
+  model.columnClick(kColumnSize);
+  EXPECT_EQ(namesByRow(model), (std::vector<std::string>{"d", "b", "g", "e", "a", "f", "c"}));
+  expectConsistent(model);
+}
+
 TEST_F(ResultModelTest, SortsLeaveHiddenRecordsHidden) {
   model.ShowSearchFile("a.txt");
   ASSERT_EQ(model.rowCount(), 2u);
