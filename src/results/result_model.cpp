@@ -28,6 +28,7 @@ void ResultModel::columnClick(int column) {
 }
 
 bool ResultModel::toggleImage(std::size_t row) {
+  if (!validRow(row)) return false;
   engine::GMyRec& rec = recordAt(row);
   if (!rec.selectable()) return false;
   rec.image = rec.image == engine::kSelected ? engine::kNotSelected : engine::kSelected;

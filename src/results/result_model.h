@@ -36,6 +36,10 @@ class ResultModel final {
     return (*m_records)[m_rows[row]];
   }
   [[nodiscard]] std::size_t recordIndexAt(std::size_t row) const { return m_rows[row]; }
+  // True when `row` is shown and its record still exists.
+  [[nodiscard]] bool validRow(std::size_t row) const {
+    return row < m_rows.size() && m_rows[row] < m_records->size();
+  }
   // The status-bar text: the row count followed by " Objects".
   [[nodiscard]] std::string objectsText() const;
 
@@ -55,7 +59,7 @@ class ResultModel final {
   void columnClick(int column);
 
   // A click on the state glyph of `row`: 0 and 1 swap, resolved rows stay. True when
-  // the state changed.
+  // the state changed; false for a row that is not shown.
   bool toggleImage(std::size_t row);
 
   // The search box changed: an empty (trimmed) text shows all records, any other text
@@ -65,7 +69,8 @@ class ResultModel final {
   // numbered and coloured over the shown ones; the others get No = -1.
   void ShowSearchFile(std::string_view boxText);
 
-  // The text of `column` in `row` (< rowCount()); "Modified" through `locale`.
+  // The text of `column` in `row`; "Modified" through `locale`. Empty for a row that
+  // is not shown or an unknown column.
   [[nodiscard]] std::string cellText(std::size_t row, int column,
                                      const platform::LocaleFormat& locale) const;
 

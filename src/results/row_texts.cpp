@@ -6,6 +6,7 @@ namespace tallowin::results {
 
 std::string ResultModel::cellText(std::size_t row, int column,
                                   const platform::LocaleFormat& locale) const {
+  if (!validRow(row)) return {};
   const engine::GMyRec& rec = recordAt(row);
   switch (column) {
     case kColumnGroup: return std::to_string(rec.groupNum2);

@@ -199,6 +199,8 @@ TEST_F(ResultModelTest, GlyphClickTogglesOnlySelectableRows) {
     EXPECT_FALSE(model.toggleImage(1));
     EXPECT_EQ(list[1].image, state);
   }
+  EXPECT_FALSE(model.toggleImage(model.rowCount()));
+  EXPECT_EQ(model.cellText(model.rowCount(), kColumnName, platform::PlainLocaleFormat()), "");
 }
 
 }  // namespace
