@@ -48,48 +48,60 @@ void readEverything(const std::string& path, int& count) {
   }
 }
 
+// Damages the first `records` records of the $MFT of `image` (record 0 holds its
+// runs, its bitmap and, when fragmented, its attribute list), and now and then the
+// boot sector, round after round, reading the whole volume each time.
+void damageRounds(const std::string& image, std::size_t records) {
+  std::vector<char> original = readBytes(image);
+  NtfsVolumes volumes;
+  int error = 0;
+  NtfsVolumeData d;
+  ASSERT_EQ(volumes.open(image, error)->volumeData(d), 0);
+  const std::size_t mft = std::size_t(d.MftStartLcn) * d.BytesPerCluster;
+  const std::size_t mftBytes = records * std::size_t(d.BytesPerFileRecordSegment);
+  ASSERT_LT(mft + mftBytes, original.size());
+
+  TempDir dir;
+  const std::string damaged = dir / "damaged.ntfs";
+  std::filesystem::copy_file(image, damaged);
+  std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+  std::mt19937 rng(20240607);
+  std::vector<std::size_t> hit;
+  int intact = 0, changed = 0;
+  readEverything(image, intact);
+  for (int round = 0; round < 300; ++round) {
+    for (std::size_t at : hit) file.seekp(std::streamoff(at)).put(original[at]);  // undo
+    hit.clear();
+    for (int h = 1 + int(rng() % 40); h > 0; --h) {
+      const std::size_t at = rng() % 10 == 0 ? rng() % 512 : mft + rng() % mftBytes;
+      file.seekp(std::streamoff(at)).put(char(rng() % 4 == 0 ? 0xFF : rng()));
+      hit.push_back(at);
+    }
+    file.flush();
+    SCOPED_TRACE("round " + std::to_string(round));
+    int count = 0;
+    readEverything(damaged, count);
+    if (::testing::Test::HasFatalFailure()) return;
+    changed += count != intact;
+  }
+  EXPECT_GT(changed, 30) << "the damage hardly shows; is it applied?";
+}
+
 TEST(NtfsVolumeDamage, RandomlyDamagedImagesAreReadWithoutFault) {
   TALLOWIN_REQUIRE_NTFS_TOOLS();
   for (const std::string& format : {std::string(""), std::string("-s 4096")}) {
+    SCOPED_TRACE("mkntfs " + format);
     const std::string image = SampleImages::instance().image(format);
     ASSERT_FALSE(image.empty());
-    std::vector<char> original = readBytes(image);
-    NtfsVolumes volumes;
-    int error = 0;
-    NtfsVolumeData d;
-    ASSERT_EQ(volumes.open(image, error)->volumeData(d), 0);
-    const std::size_t mft = std::size_t(d.MftStartLcn) * d.BytesPerCluster;
-    const std::size_t mftBytes = 80 * std::size_t(d.BytesPerFileRecordSegment);
-    ASSERT_LT(mft + mftBytes, original.size());
-
-    TempDir dir;
-    const std::string damaged = dir / "damaged.ntfs";
-    std::filesystem::copy_file(image, damaged);
-    std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
-    std::mt19937 rng(20240607);
-    std::vector<std::size_t> hit;
-    int intact = 0, changed = 0;
-    readEverything(image, intact);
-    for (int round = 0; round < 300; ++round) {
-      for (std::size_t at : hit) file.seekp(std::streamoff(at)).put(original[at]);  // undo
-      hit.clear();
-      const int hits = 1 + int(rng() % 40);
-      for (int h = 0; h < hits; ++h) {
-        // Mostly the first records of the $MFT (record 0 holds its runs and bitmap),
-        // sometimes the boot sector.
-        const std::size_t at = rng() % 10 == 0 ? rng() % 512 : mft + rng() % mftBytes;
-        file.seekp(std::streamoff(at)).put(char(rng() % 4 == 0 ? 0xFF : rng()));
-        hit.push_back(at);
-      }
-      file.flush();
-      SCOPED_TRACE("format '" + format + "' round " + std::to_string(round));
-      int count = 0;
-      readEverything(damaged, count);
-      if (HasFatalFailure()) return;
-      changed += count != intact;
-    }
-    EXPECT_GT(changed, 30) << "the damage hardly shows; is it applied?";
+    damageRounds(image, 80);
   }
+}
+
+TEST(NtfsVolumeDamage, ADamagedAttributeListIsReadWithoutFault) {
+  TALLOWIN_REQUIRE_NTFS_TOOLS();
+  const std::string image = SampleImages::instance().fragmented();
+  ASSERT_FALSE(image.empty());
+  damageRounds(image, 24);
 }
 
 }  // namespace
