@@ -9,6 +9,13 @@
 
 namespace tallowin::results {
 
+// What every sort of the result list moves around: a key, the record, its group number.
+struct SortItem {
+  std::uint64_t key;
+  std::uint32_t rec;
+  std::uint32_t group;
+};
+
 // Sorts `items` ascending by their `key` member; `scratch` is reused memory.
 template <class Item>
 void radixSortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {

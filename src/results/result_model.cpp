@@ -44,26 +44,24 @@ void ResultModel::ShowSearchFile(std::string_view boxText) {
   std::string pattern;
   capitaliseAscii(trimSearchText(boxText), pattern);
   std::string name;
-  for (engine::GMyRec& rec : *m_records) rec.No = -1;
-  numberGroups(*m_records, m_rows, [&](const engine::GMyRec& rec) {
+  numberGroups(*m_records, m_rows, [&](engine::GMyRec& rec) {
     capitaliseAscii(rec.name, name);
-    return matchFileName(name, pattern);
+    if (matchFileName(name, pattern)) return true;
+    rec.No = -1;  // hidden; numbering leaves it alone
+    return false;
   });
 }
 
-void ResultModel::showInOrder(RowIndex& order, const std::vector<std::uint32_t>& groups) {
-  // Rows and their colours first, then one pass over the records in list order:
-  // writing into records in row order would jump through memory once per row.
-  std::vector<std::uint8_t> green(order.size());
-  for (std::size_t row = 1; row < order.size(); ++row)
-    green[row] = std::uint8_t(green[row - 1] ^ (groups[row] != groups[row - 1]));
-  std::vector<std::uint32_t> rowOf(m_records->size());
-  for (std::size_t row = 0; row < order.size(); ++row) rowOf[order[row]] = std::uint32_t(row);
+void ResultModel::showInOrder(RowIndex& order, const std::vector<std::uint8_t>& green) {
+  // Write back in one pass over the records in list order: writing in row order
+  // would jump through memory once per row.
+  m_rowOf.resize(m_records->size());
+  for (std::size_t row = 0; row < order.size(); ++row) m_rowOf[order[row]] = std::uint32_t(row);
   for (std::size_t k = 0; k < m_records->size(); ++k) {
     engine::GMyRec& rec = (*m_records)[k];
     if (rec.No == -1) continue;
-    rec.No = rowOf[k];
-    rec.listviewColor = green[rowOf[k]] ? engine::kMoneyGreen : engine::kSkyBlue;
+    rec.No = m_rowOf[k];
+    rec.listviewColor = green[m_rowOf[k]] ? engine::kMoneyGreen : engine::kSkyBlue;
   }
   m_rows.swap(order);
 }

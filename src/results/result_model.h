@@ -10,6 +10,7 @@
 #include "engine/records.h"
 #include "platform/locale_format.h"
 #include "results/group_numbering.h"
+#include "results/radix_sort.h"
 
 namespace tallowin::results {
 
@@ -75,16 +76,22 @@ class ResultModel final {
                                      const platform::LocaleFormat& locale) const;
 
  private:
-  // Makes `order` (record indexes in the new row order, `groups` their group numbers)
-  // the shown rows, recolouring at every change of group number between neighbours.
-  void showInOrder(RowIndex& order, const std::vector<std::uint32_t>& groups);
-  template <class Item, class Make>
-  std::vector<Item> gather(Make make) const;
-  template <class Item>
-  void showItems(const std::vector<Item>& items);
+  // Makes `order` (record indexes in the new row order) the shown rows, coloured money
+  // green where `green` is set (it flips at every change of group between neighbours).
+  void showInOrder(RowIndex& order, const std::vector<std::uint8_t>& green);
+  // Fills m_items with (keyOf(record), record, group) for the shown records in list order.
+  template <class KeyOf>
+  void gather(KeyOf keyOf);
+  // Shows the records in the order of m_items.
+  void showItems();
 
   engine::ResultList* m_records;
   RowIndex m_rows;
+  // Working memory of the sorts, kept so that a sort does not fault in fresh pages.
+  std::vector<SortItem> m_items, m_scratch;
+  RowIndex m_order;
+  std::vector<std::uint8_t> m_green;
+  std::vector<std::uint32_t> m_rowOf;  // record -> row
 };
 
 }  // namespace tallowin::results
