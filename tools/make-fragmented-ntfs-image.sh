@@ -25,7 +25,9 @@ done
 wimcapture "$TMP/more" "$TMP/more.wim" --compress=none >/dev/null 2>&1
 wimapply "$TMP/more.wim" 1 "$OUT" >"$TMP/apply.log" 2>&1 || { tail -3 "$TMP/apply.log" >&2; exit 1; }
 
-ntfsinfo -i 0 "$OUT" 2>/dev/null | grep -q 'ATTRIBUTE_LIST' ||
+# (grep -q would end the pipe early and fail it under pipefail)
+ntfsinfo -i 0 "$OUT" >"$TMP/mft.txt" 2>/dev/null || true
+grep -q 'ATTRIBUTE_LIST' "$TMP/mft.txt" ||
   { echo "make-fragmented-ntfs-image: \$MFT has no attribute list" >&2; exit 1; }
 listed=$(ntfsls -R "$OUT" 2>"$TMP/ls.err" | grep -cvE '^/.*:$|^$|^\.\.?$' || true)
 [ ! -s "$TMP/ls.err" ] || { head -3 "$TMP/ls.err" >&2; exit 1; }
