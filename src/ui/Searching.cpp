@@ -73,17 +73,29 @@ TSearchingForm::TSearchingForm(engine::CrcRequest& crcRequest, QWidget* parent)
   layout->addWidget(m_statusBar1);
   setFixedSize(520, 240);
   connect(m_stop, &QPushButton::clicked, this, &TSearchingForm::StopBtnClick);
+  m_refresh = new QTimer(this);
+  m_refresh->setInterval(50);
+  connect(m_refresh, &QTimer::timeout, this, &TSearchingForm::applyTexts);
 }
 
 void TSearchingForm::setStatus(std::string_view text) {
-  // Long paths are elided in the middle so the file name stays readable.
-  const QString full = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  m_status->setToolTip(full);
-  m_status->setText(m_status->fontMetrics().elidedText(full, Qt::ElideMiddle, m_statusBar1->width() - 16));
+  m_statusText.assign(text);
+  m_dirty = true;
 }
 
 void TSearchingForm::setCounts(std::string_view text) {
-  m_label2->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  m_countsText.assign(text);
+  m_dirty = true;
+}
+
+void TSearchingForm::applyTexts() {
+  if (!m_dirty) return;
+  m_dirty = false;
+  // Long paths are elided in the middle so the file name stays readable.
+  const QString full = QString::fromUtf8(m_statusText.data(), qsizetype(m_statusText.size()));
+  m_status->setToolTip(full);
+  m_status->setText(m_status->fontMetrics().elidedText(full, Qt::ElideMiddle, m_statusBar1->width() - 16));
+  m_label2->setText(QString::fromUtf8(m_countsText.data(), qsizetype(m_countsText.size())));
 }
 
 void TSearchingForm::setModeText(std::string_view text) {
@@ -101,10 +113,13 @@ void TSearchingForm::StopBtnClick() {
 
 void TSearchingForm::showEvent(QShowEvent* event) {
   m_animate1->start();
+  m_refresh->start();
   QDialog::showEvent(event);
 }
 
 void TSearchingForm::hideEvent(QHideEvent* event) {
+  applyTexts();
+  m_refresh->stop();
   m_animate1->stop();
   QDialog::hideEvent(event);
 }

@@ -4,12 +4,15 @@
 
 #include <QDialog>
 
+#include <string>
+
 #include "platform/progress_sink.h"
 
 class QLabel;
 class QProgressBar;
 class QStatusBar;
 class QPushButton;
+class QTimer;
 
 namespace tallowin::engine {
 struct CrcRequest;
@@ -43,6 +46,12 @@ class TSearchingForm final : public QDialog, public platform::ProgressSink {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // A scan reports every file; the labels take the latest texts a few times a second.
+  void applyTexts();
+
+  std::string m_statusText, m_countsText;
+  bool m_dirty = false;
+  QTimer* m_refresh;
   engine::CrcRequest& m_crcRequest;
   SearchAnimation* m_animate1;
   QStatusBar* m_statusBar1;

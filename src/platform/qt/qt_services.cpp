@@ -41,7 +41,12 @@ void QtShell::openFolder(const std::string& folder) { QDesktopServices::openUrl(
 
 void QtShell::openUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
 
-void QtProcess::yield() { QCoreApplication::processEvents(); }
+void QtProcess::yield() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - m_lastEvents < std::chrono::milliseconds(2)) return;
+  m_lastEvents = now;
+  QCoreApplication::processEvents();
+}
 
 void QtProcess::sleepMs(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
 
