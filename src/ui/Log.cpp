@@ -59,7 +59,7 @@ TlogForm::TlogForm(actionlog::ActionLog& log, platform::FileSystem& fs, platform
                           Qt::WindowCloseButtonHint),
       m_log(log),
       m_fs(fs),
-      m_prompts(prompts),
+      m_prompts(prompts, *this),
       m_settings(settings),
       m_folder(std::move(logFolder)),
       m_label1(new QLabel(QStringLiteral("Date:"), this)),

@@ -71,7 +71,7 @@ TSettingForm::TSettingForm(settings::ProgramSettings& settings, platform::Prompt
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_settings(settings),
-      m_prompts(prompts),
+      m_prompts(prompts, *this),
       m_checkBox1(new QCheckBox(QStringLiteral("Exclude system folder"), this)),
       m_checkBox2(new QCheckBox(QStringLiteral("Exclude hidden files"), this)),
       m_checkBox3(new QCheckBox(QStringLiteral("File Date Scope:"), this)),

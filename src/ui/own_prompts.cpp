@@ -1,6 +1,20 @@
 #include "ui/own_prompts.h"
 
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
 namespace tallowin::ui {
+
+OwnPrompts::OwnPrompts(platform::Prompts& inner, QWidget& window) : m_inner(inner) {
+  // When a closed prompt hands the focus to some other window instead of ours, the
+  // next activation of ours is the user coming back, and must reload.
+  m_watch = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window, [this, &window](QWindow* now) {
+    if (m_open == 0 && now && now != window.windowHandle()) m_lostToPrompt = false;
+  });
+}
+
+OwnPrompts::~OwnPrompts() { QObject::disconnect(m_watch); }
 
 class OwnPrompts::Open final {
  public:

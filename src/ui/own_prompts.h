@@ -5,14 +5,21 @@
 // ask the same question again and again.
 
 #include <QEvent>
+#include <QMetaObject>
 
 #include "platform/prompts.h"
+
+class QWidget;
 
 namespace tallowin::ui {
 
 class OwnPrompts final : public platform::Prompts {
  public:
-  explicit OwnPrompts(platform::Prompts& inner) : m_inner(inner) {}
+  // `window` is the window the prompts open over (the owner of this object).
+  OwnPrompts(platform::Prompts& inner, QWidget& window);
+  ~OwnPrompts() override;
+  OwnPrompts(const OwnPrompts&) = delete;
+  OwnPrompts& operator=(const OwnPrompts&) = delete;
 
   platform::Answer ask(const platform::MessageRequest& request) override;
   std::optional<std::string> inputText(const platform::TextInputRequest& request) override;
@@ -28,6 +35,7 @@ class OwnPrompts final : public platform::Prompts {
   platform::Prompts& m_inner;
   int m_open = 0;
   bool m_lostToPrompt = false;
+  QMetaObject::Connection m_watch;
 };
 
 }  // namespace tallowin::ui

@@ -308,12 +308,13 @@ TEST(SettingWindowActivation, ReloadsOnActivationButNotAfterItsOwnPrompt) {
   TSettingForm form(s, prompts);
   window = &form;
   form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(form.checkBox(1)->isEnabled()) << "activation loads";
   auto send = [&](QEvent::Type type) {
     QEvent e(type);
     QCoreApplication::sendEvent(&form, &e);
   };
-  send(QEvent::WindowActivate);
-  EXPECT_TRUE(form.checkBox(1)->isEnabled()) << "activation loads";
 
   QTest::mouseClick(form.excludeAddButton(), Qt::LeftButton);
   send(QEvent::WindowActivate);  // the input box has closed
@@ -322,6 +323,16 @@ TEST(SettingWindowActivation, ReloadsOnActivationButNotAfterItsOwnPrompt) {
   send(QEvent::WindowDeactivate);  // the user goes to another window and comes back
   send(QEvent::WindowActivate);
   EXPECT_EQ(rowsOf(form.excludeList()), Rows{}) << "unsaved rows are reloaded away";
+
+  // The box closes and hands the focus to another window; coming back from there reloads.
+  QTest::mouseClick(form.excludeAddButton(), Qt::LeftButton);
+  ASSERT_EQ(rowsOf(form.excludeList()), Rows{"*.iso"});
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  send(QEvent::WindowActivate);
+  EXPECT_EQ(rowsOf(form.excludeList()), Rows{});
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ namespace {
 
 QtMessageHandler g_defaultHandler = nullptr;
 
-// The offscreen platform cannot fix a window's size and says so for every dialog.
+// The offscreen platform cannot fix a window's size, raise a window or grab the
+// keyboard, and says so every time.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (text.startsWith(QLatin1String("This plugin does not support"))) return;
   g_defaultHandler(type, context, text);
 }
 
