@@ -139,8 +139,9 @@ void TlogForm::buildLayout() {
   lists->addWidget(m_listView1, 1, 1);
   lists->addWidget(m_listView2, 2, 1, 2, 1);
   lists->setColumnStretch(1, 1);
-  lists->setRowStretch(1, 1);
+  // The actions list keeps its height; the details list takes what the window gains.
   lists->setRowStretch(2, 1);
+  m_listView1->setFixedHeight(170);
   m_listBox1->setFixedWidth(130);
   m_cxButton2->setFixedWidth(130);
 

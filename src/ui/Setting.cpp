@@ -102,6 +102,8 @@ TSettingForm::TSettingForm(settings::ProgramSettings& settings, platform::Prompt
   setWindowTitle(QStringLiteral("Settings"));
   for (QDateTimeEdit* picker : {m_dateTimePicker1, m_dateTimePicker2}) {
     picker->setDisplayFormat(pickerFormat());
+    // The dates a packed file time can hold.
+    picker->setDateTimeRange(QDateTime(QDate(1980, 1, 1), QTime(0, 0)), QDateTime(QDate(2107, 12, 31), QTime(23, 59, 58)));
     picker->setCalendarPopup(true);
   }
   for (QLineEdit* edit : {m_edit2, m_edit3}) {
