@@ -16,8 +16,14 @@ mkdir -p "$TMP/fill" "$TMP/more/one" "$TMP/more/two"
 # Distinct content, so that no two files share their clusters.
 for i in $(seq 1 3300); do printf '%04096d' "$i" >"$TMP/fill/f$i"; done
 "$HERE/make-ntfs-image.sh" "$TMP/fill" "$OUT" 20 >/dev/null
-ntfsls -i "$OUT" | awk '$2 ~ /^f[0-9]+$/ && substr($2, 2) % 2 == 0 {print $1}' |
-  while read -r inode; do ntfstruncate -q "$OUT" "$inode" 0 >/dev/null 2>&1; done
+# The list is made in full first: ntfsls still holds the image while a pipe would
+# hand the first numbers on, and ntfstruncate then finds it locked.
+ntfsls -i "$OUT" >"$TMP/inodes.txt"
+awk '$2 ~ /^f[0-9]+$/ && substr($2, 2) % 2 == 0 {print $1}' "$TMP/inodes.txt" |
+  while read -r inode; do
+    ntfstruncate -q "$OUT" "$inode" 0 >/dev/null 2>"$TMP/truncate.log" ||
+      { tail -3 "$TMP/truncate.log" >&2; exit 1; }
+  done
 for i in $(seq 1 2500); do
   : >"$TMP/more/one/a_long_name_that_takes_a_record_of_its_own_$i"
   : >"$TMP/more/two/another_long_name_that_takes_a_record_too_$i"
