@@ -47,7 +47,11 @@ const char* const kScanUsage =
     "  --yes                  answer every question with Yes to All and Yes\n"
     "\n"
     "Prints one row a line, fields separated by a tab: group, size in bytes, CRC or -,\n"
-    "full path (and in mp3 mode title, artist, album), then the summary line.\n";
+    "full path (and in mp3 mode title, artist, album), then the summary line.\n"
+    "With --select or --resolve each row ends with its state: 0 not selected,\n"
+    "1 selected, 2 moved to the Trash, 3 renamed, 4 moved to a folder, 6 deleted.\n"
+    "Without --yes every question is asked on the terminal; with no terminal\n"
+    "nothing is resolved.\n";
 
 std::optional<ScanArgs> parseScanArgs(const Args& args, std::string& error) {
   ScanArgs out;

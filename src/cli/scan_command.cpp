@@ -5,6 +5,7 @@
 
 #include "cli/cli_environment.h"
 #include "cli/commands.h"
+#include "cli/resolve_command.h"
 #include "cli/result_printer.h"
 #include "cli/scan_args.h"
 #include "cli/terminal_progress.h"
@@ -57,6 +58,12 @@ int runScanCommand(const Args& args) {
     std::fputs(kScanUsage, stdout);
     return 0;
   }
+  int status = 0;
+  auto plan = planResolution(*parsed, error, status);
+  if (status != 0) {
+    std::fprintf(stderr, "tallowin-cli scan: %s\n", error.c_str());
+    return status;
+  }
   platform::LinuxFileSystem fs;
   const std::string settingsPath = parsed->settingsFile.value_or(defaultSettingsPath());
   settings::ProgramSettings s = settings::readIni(fs, settingsPath, nowDosTime());
@@ -74,10 +81,11 @@ int runScanCommand(const Args& args) {
   session.runScan(options);
   progress.finish();
   worker.terminate();
+  if (plan) selectAndResolve(session.result(), *plan, fs, s);
 
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  printRows(stdout, session.result(), options.compareMode, false);
+  printRows(stdout, session.result(), options.compareMode, plan.has_value());
   std::printf("%s\n", session.summary().c_str());
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
