@@ -132,6 +132,21 @@ TEST_F(ResolveCommandTest, MoveWithTheStructureRebuildsTheFoldersBelowTheTarget)
   }
 }
 
+TEST_F(ResolveCommandTest, TrashWithYesMovesTheFilesIntoTheTrashOfTheDataFolder) {
+  const CliRun run = runYes("newest", "trash");
+  ASSERT_EQ(run.status, 0) << run.err;
+  int trashed = 0;
+  for (const auto& r : rows(run.out)) {
+    if (r.state != 2) continue;
+    ++trashed;
+    EXPECT_FALSE(fsys::exists(r.path));
+    EXPECT_THAT(logLines(), ::testing::Contains(::testing::EndsWith(" Move to Recycle Bin: " + r.path)));
+  }
+  EXPECT_EQ(trashed, 1) << "one newest file per group";
+  EXPECT_TRUE(fsys::exists(root / "data/Trash/files/x.txt"));
+  EXPECT_TRUE(fsys::exists(root / "data/Trash/info/x.txt.trashinfo"));
+}
+
 TEST_F(ResolveCommandTest, RenameWithYesSkipsATakenNameWithoutInventingOne) {
   write(root / "tree/b/Copy_x.txt", "taken");
   const CliRun run = runYes("all", "rename:Copy_");
