@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_prompts.h"
+#include "results/resolve_texts.h"
+#include "results/single_file_commands.h"
 #include "ui/BatchSolve.h"
+#include "ui/main.h"
 #include "ui/icons.h"
 #include "ui/result_table_model.h"
 
@@ -21,7 +25,6 @@ namespace {
 constexpr int kColumnWidths[] = {70, 200, 380, 80, 120, 100, 100, 100, 150};
 constexpr int kGlyphWidth = 22;  // the state glyph at the left of column 0
 
-bool isNetworkPath(const std::string& path) { return path.rfind("//", 0) == 0; }
 
 }  // namespace
 
@@ -29,6 +32,7 @@ TSearchResultForm::TSearchResultForm(AppContext& ctx, QWidget* parent)
     : QWidget(parent),
       m_ctx(ctx),
       m_folderTree(ctx.services.fs),
+      m_resolve{ctx.services.fs, ctx.services.process, ctx.services.prompts, ctx.actionLog, ctx.settings, ctx.network},
       m_table(new ResultTableModel(m_model, ctx.services.locale, this)),
       m_edit2(new QLineEdit(this)),
       m_label1(new QLabel(this)),
@@ -120,7 +124,7 @@ bool TSearchResultForm::anyRowSelected() const {
   return false;
 }
 
-void TSearchResultForm::requestBatchStop() { m_batchStop = true; }
+void TSearchResultForm::requestBatchStop() { m_batch.requestStop(); }
 
 void TSearchResultForm::applyStrategy(const std::function<void(engine::ResultList&)>& strategy) {
   strategy(m_records);
@@ -195,7 +199,7 @@ void TSearchResultForm::ListView1MouseDown(const QPoint& pos) {
   const QPoint global = m_listView1->viewport()->mapToGlobal(pos);
   if (rec->selectable()) {
     // A network path cannot go to the Trash.
-    m_recycleAction->setEnabled(!isNetworkPath(rec->path.str()));
+    m_recycleAction->setEnabled(results::canMoveToRecycleBin(m_resolve, *rec));
     m_popupMenu1->popup(global);
   } else {
     m_popupMenu2->popup(global);
@@ -234,18 +238,71 @@ bool TSearchResultForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TSearchResultForm::createMenus() {
   m_popupMenu1->addAction(stateIcon(4), QStringLiteral("Open Folder"), this, [this] {
-    runOnSelected([this](engine::GMyRec& r) {
-      if (r.image != engine::kRecycled && r.image != engine::kDeleted) m_ctx.services.shell.showInFileManager(r.fullPath());
-    });
+    runOnSelected([this](engine::GMyRec& r) { results::showRecordInFileManager(m_ctx.services.shell, r); });
   });
-  m_popupMenu1->addAction(stateIcon(6), QStringLiteral("Delete(Permanently Remove)"));
-  m_recycleAction = m_popupMenu1->addAction(stateIcon(2), QStringLiteral("Move to Recycle Bin"));
-  m_popupMenu1->addAction(stateIcon(3), QStringLiteral("Rename "));
-  m_popupMenu1->addAction(stateIcon(5), QStringLiteral("Move to Folder "));
-  m_popupMenu1->addAction(stateIcon(5), QStringLiteral("Move to Folder(With File Directory Structure)"));
+  m_popupMenu1->addAction(stateIcon(6), QStringLiteral("Delete(Permanently Remove)"), this,
+                          &TSearchResultForm::Delete1Click);
+  m_recycleAction = m_popupMenu1->addAction(stateIcon(2), QStringLiteral("Move to Recycle Bin"), this,
+                                            &TSearchResultForm::MovetoRecycleBin1Click);
+  m_popupMenu1->addAction(stateIcon(3), QStringLiteral("Rename "), this, &TSearchResultForm::Rename1Click);
+  m_popupMenu1->addAction(stateIcon(5), QStringLiteral("Move to Folder "), this, &TSearchResultForm::MovetoFolder1Click);
+  m_popupMenu1->addAction(stateIcon(5), QStringLiteral("Move to Folder(With File Directory Structure)"), this,
+                          &TSearchResultForm::Moveto1Click);
   m_popupMenu2->addAction(stateIcon(4), QStringLiteral("Open Folder"), this, [this] {
-    runOnSelected([this](engine::GMyRec& r) { m_ctx.services.shell.openFolder(r.path.str()); });
+    runOnSelected([this](engine::GMyRec& r) { results::openRecordFolder(m_ctx.services.shell, r); });
   });
+}
+
+void TSearchResultForm::Delete1Click() {
+  runOnSelected([this](engine::GMyRec& r) { results::deleteRecord(m_resolve, r); });
+}
+
+void TSearchResultForm::MovetoRecycleBin1Click() {
+  runOnSelected([this](engine::GMyRec& r) { results::recycleRecord(m_resolve, r); });
+}
+
+void TSearchResultForm::Rename1Click() {
+  runOnSelected([this](engine::GMyRec& r) { results::renameRecord(m_resolve, r); });
+}
+
+void TSearchResultForm::MovetoFolder1Click() {
+  runOnSelected([this](engine::GMyRec& r) { results::moveRecordToFolder(m_resolve, r, false); });
+}
+
+void TSearchResultForm::Moveto1Click() {
+  runOnSelected([this](engine::GMyRec& r) { results::moveRecordToFolder(m_resolve, r, true); });
+}
+
+void TSearchResultForm::BatchDelete() { m_batch.BatchDelete(m_records); }
+
+void TSearchResultForm::BatchmoveToRecycle() { m_batch.BatchmoveToRecycle(m_records); }
+
+void TSearchResultForm::BatchmoveToFolder(bool withStructure) { m_batch.moveToPickedFolder(m_records, withStructure); }
+
+void TSearchResultForm::BatchchangeFileName(const QString& insertName) {
+  m_batch.BatchchangeFileName(m_records, insertName.toStdString());
+}
+
+void TSearchResultForm::onRunningMode() {
+  if (m_windows.main) {
+    m_windows.main->selectButton()->setEnabled(false);
+    m_windows.main->solveButton()->setEnabled(false);
+  }
+  if (m_windows.batchSolve) m_windows.batchSolve->show();
+}
+
+void TSearchResultForm::onResolved(int count) {
+  if (m_windows.batchSolve) m_windows.batchSolve->showCurrentState(count);
+  repaintList();
+}
+
+void TSearchResultForm::onEnd() {
+  if (m_windows.batchSolve) m_windows.batchSolve->hide();
+  if (m_windows.main) {
+    m_windows.main->selectButton()->setEnabled(true);
+    m_windows.main->solveButton()->setEnabled(true);
+  }
+  repaintList();
 }
 
 void TSearchResultForm::runOnSelected(const std::function<void(engine::GMyRec&)>& command) {

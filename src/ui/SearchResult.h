@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "engine/records.h"
+#include "results/batch_observer.h"
+#include "results/batch_resolution.h"
 #include "results/folder_tree.h"
+#include "results/resolve_services.h"
 #include "results/result_model.h"
 #include "ui/app_context.h"
 
@@ -34,7 +37,7 @@ struct ResultWindows {
   TMainForm* main;
 };
 
-class TSearchResultForm final : public QWidget {
+class TSearchResultForm final : public QWidget, private results::BatchObserver {
   Q_OBJECT
  public:
   explicit TSearchResultForm(AppContext& ctx, QWidget* parent = nullptr);
@@ -53,8 +56,7 @@ class TSearchResultForm final : public QWidget {
   [[nodiscard]] bool anyRowSelected() const;
   // A batch or the exit asks the running batch to stop after the file in hand.
   void requestBatchStop();
-  [[nodiscard]] bool batchStopRequested() const { return m_batchStop; }
-  void clearBatchStop() { m_batchStop = false; }
+  [[nodiscard]] bool batchRunning() const { return m_batch.running(); }
 
   // Applies a selection strategy to every record and repaints.
   void applyStrategy(const std::function<void(engine::ResultList&)>& strategy);
@@ -79,6 +81,18 @@ class TSearchResultForm final : public QWidget {
   void rowClicked(int row);
 
  public slots:
+  // The single-file commands of the row menus.
+  void Delete1Click();
+  void MovetoRecycleBin1Click();
+  void Rename1Click();
+  void MovetoFolder1Click();
+  void Moveto1Click();
+  // The batch menu.
+  void BatchDelete();
+  void BatchmoveToRecycle();
+  void BatchmoveToFolder(bool withStructure);
+  void BatchchangeFileName(const QString& insertName);
+
   void Edit2Change(const QString& text);
   void Edit2Click();
   void ListView1ColumnClick(int column);
@@ -91,6 +105,9 @@ class TSearchResultForm final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void onRunningMode() override;
+  void onResolved(int count) override;
+  void onEnd() override;
   void createMenus();
   [[nodiscard]] bool busy() const;
   [[nodiscard]] engine::GMyRec* selectedRecord();
@@ -102,7 +119,8 @@ class TSearchResultForm final : public QWidget {
   engine::ResultList m_records;
   results::ResultModel m_model{m_records};
   results::FolderTree m_folderTree;
-  bool m_batchStop = false;
+  results::ResolveServices m_resolve;
+  results::BatchResolver m_batch{m_resolve, *this};
   ResultTableModel* m_table;
   QLineEdit* m_edit2;
   QLabel* m_label1;

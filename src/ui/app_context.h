@@ -8,6 +8,7 @@
 #include "actionlog/action_log.h"
 #include "engine/scan_session.h"
 #include "engine/scan_thread.h"
+#include "results/network_paths.h"
 #include "platform/file_system.h"
 #include "platform/locale_format.h"
 #include "platform/process.h"
@@ -59,6 +60,8 @@ class AppContext final {
   ProgressRelay progress;
   actionlog::ActionLog actionLog;
   engine::ScanSession scanSession;
+  // Which paths are on network file systems (no Trash for them).
+  results::NetworkPaths network;
 
   // Reads the settings file (the main window's creation) and the category lists
   // (about a second later); both keep the log switch and the settings in step.

@@ -157,6 +157,11 @@ void TMainForm::createWindows() {
                 [&folders](engine::ResultList& r) { results::selectAllInSpecifiedFolderSet(r, folders); });
           });
   connect(m_solve, &TSolveForm::renameRequested, this, [this] { showWindow(m_renameFiles); });
+  connect(m_solve, &TSolveForm::batchDeleteRequested, m_searchResult, &TSearchResultForm::BatchDelete);
+  connect(m_solve, &TSolveForm::batchRecycleRequested, m_searchResult, &TSearchResultForm::BatchmoveToRecycle);
+  connect(m_solve, &TSolveForm::batchMoveRequested, m_searchResult, &TSearchResultForm::BatchmoveToFolder);
+  connect(m_renameFiles, &TRenameFilesForm::renameRequested, m_searchResult, &TSearchResultForm::BatchchangeFileName);
+  connect(m_batchSolve, &TBatchSolveForm::stopRequested, m_searchResult, &TSearchResultForm::requestBatchStop);
 }
 
 void TMainForm::setChartWindow(QWidget* window, std::function<bool()> holdsData) {

@@ -11,6 +11,7 @@
 #include "actionlog/log_path.h"
 #include "common/dos_time.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/linux/ntfs_volume.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_services.h"
 #include "settings/program_settings.h"
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
                                                             std::getenv("TALLOWIN_SETTINGS"),
                                                             std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   paths.logFolder = tallowin::actionlog::getLogPath(tallowin::actionlog::logPathFactsFromEnvironment(exeDir));
+  tallowin::platform::NtfsVolumes volumes;
   tallowin::ui::AppContext ctx({fs, prompts, shell, process, locale}, paths);
+  ctx.network = tallowin::results::NetworkPaths(volumes.mountTable());
   ctx.readSettings(tallowin::dosTimeFromUnix(std::time(nullptr)));
 
   tallowin::ui::TMainForm mainForm(ctx);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -20,6 +21,7 @@
 #include "platform/fake/fake_shell.h"
 #include "platform/locale_format.h"
 #include "ui/AddFile.h"
+#include "ui/Log.h"
 #include "ui/SearchResult.h"
 #include "ui/Solve.h"
 #include "ui/main.h"
@@ -48,12 +50,18 @@ class MainWindowTest : public ::testing::Test {
     fs.addFile("/data/c/w.txt", "world");
     fs.addFile("/data/d/w.txt", "world");
     ctx.readSettings(0x58210000);
+    ctx.loadCategories();  // as a second after start: resolution logging on
     ctx.settings.DoNotSearchHiddenFiles = false;
     main = std::make_unique<TMainForm>(ctx);
   }
 
   TSelectFolderForm& panel() { return *main->addFileForm()->panel(); }
   QTableView& list() { return *main->resultForm()->listView(); }
+  std::vector<int> images() {
+    std::vector<int> out;
+    for (const auto& r : main->resultForm()->records()) out.push_back(r.image);
+    return out;
+  }
   QString cell(int row, int column) {
     return list().model()->index(row, column).data().toString();
   }
@@ -94,9 +102,28 @@ TEST_F(MainWindowTest, FromFoldersToScanToSelection) {
   EXPECT_EQ(main->resultForm()->model().recordAt(1).image, engine::kNotSelected);
 
   main->solveForm()->selectMenu()->actions().at(0)->trigger();  // All,Except First One of Each Group
-  std::vector<int> images;
-  for (const auto& r : main->resultForm()->records()) images.push_back(r.image);
-  EXPECT_THAT(images, ElementsAre(0, 1, 0, 1, 1));
+  EXPECT_THAT(images(), ElementsAre(0, 1, 0, 1, 1));
+
+  // Batch delete: Yes for the first, Cancel for the second, Yes to All and the caution
+  // box's Yes for the rest.
+  prompts.asked.clear();
+  prompts.answers = {Answer::kYes, Answer::kCancel, Answer::kYesToAll, Answer::kYes};
+  main->solveForm()->resolveMenu()->actions().at(1)->trigger();  // Delete(Permanently Remove)
+  EXPECT_THAT(images(), ElementsAre(0, 6, 0, 1, 6));
+  EXPECT_FALSE(fs.exists("/data/c/w.txt"));
+  EXPECT_FALSE(fs.exists("/data/a/x.txt"));
+  EXPECT_TRUE(fs.exists("/data/c/z.txt"));  // the cancelled one
+  ASSERT_EQ(prompts.asked.size(), 4u);
+  EXPECT_THAT(prompts.asked[3].message.text, ::testing::StartsWith("Caution:\r\n"));
+  EXPECT_TRUE(main->selectButton()->isEnabled());
+
+  // The batch's entry is in today's log, and the log viewer lists it.
+  ctx.actionLog.waitForWriter();
+  main->ToolButton4Click();
+  main->logForm()->Timer1Timer();  // the rebuild an activation starts
+  ASSERT_EQ(main->logForm()->dateList()->count(), 1);
+  ASSERT_GE(main->logForm()->actionsList()->topLevelItemCount(), 1);
+  EXPECT_THAT(main->logForm()->actionsList()->topLevelItem(0)->text(1).toStdString(), ::testing::HasSubstr("Delete"));
 }
 
 TEST_F(MainWindowTest, CommandsThatNeedAResultSaySo) {
