@@ -2,47 +2,12 @@
 
 #include <cstdint>
 
+#include "common/utf8.h"
+
 namespace tallowin::actionlog {
 namespace {
 
-constexpr char32_t kBad = 0xFFFFFFFF;
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes one sequence at `i` (surrogates allowed); kBad for a malformed one, which
-// consumes only its first byte.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i++]);
-  if (b < 0x80) return b;
-  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
-  if (extra < 0 || b > 0xF4) return kBad;
-  char32_t c = b & (0x3F >> extra);
-  std::size_t j = i;
-  for (int k = 0; k < extra; ++k, ++j) {
-    if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) return kBad;
-    c = (c << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
-  }
-  static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-  if (c < kMin[extra] || c > 0x10FFFF) return kBad;  // overlong or out of range
-  i = j;
-  return c;
-}
+constexpr char32_t kBad = kInvalidCodePoint;
 
 void appendUnit(std::string& out, std::uint16_t unit, bool bigEndian) {
   const char hi = char(unit >> 8), lo = char(unit & 0xFF);
@@ -82,7 +47,7 @@ std::string utf8ToUtf16(std::string_view utf8, bool bigEndian) {
   std::string out;
   out.reserve(utf8.size() * 2);
   for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t c = nextCodePoint(utf8, i);
+    const char32_t c = decodeUtf8At(utf8, i);
     if (c == kBad) {
       appendUnit(out, '?', bigEndian);
     } else if (c >= 0x10000) {
@@ -100,7 +65,7 @@ std::string validUtf8(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;
-    const char32_t c = nextCodePoint(text, i);
+    const char32_t c = decodeUtf8At(text, i);
     if (c == kBad || isSurrogate(c))
       out += '?';
     else

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
+
+#include "common/mount_table.h"
 
 namespace tallowin::results {
 namespace {
@@ -13,28 +14,6 @@ constexpr std::array<std::string_view, 16> kNetworkTypes = {
 constexpr std::array<std::string_view, 9> kNetworkFuseTypes = {
     "sshfs", "glusterfs", "s3fs", "rclone", "smbnetfs", "davfs2", "curlftpfs", "gcsfuse",
     "cephfs"};
-
-// mountinfo writes blanks, tabs, newlines and backslashes in paths as \ooo.
-std::string unescape(std::string_view s) {
-  std::string out;
-  const auto octal = [&](std::size_t j) { return s[j] >= '0' && s[j] <= '7'; };
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 3 < s.size() && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-      out += char((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
-      i += 3;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-// True when `path` is `point` or lies below it.
-bool isBelow(std::string_view path, const std::string& point) {
-  if (point == "/") return true;
-  if (path.compare(0, point.size(), point) != 0) return false;
-  return path.size() == point.size() || path[point.size()] == '/';
-}
 
 }  // namespace
 
@@ -47,18 +26,8 @@ bool isNetworkFileSystemType(std::string_view type) {
 }
 
 NetworkPaths::NetworkPaths(std::string_view mountinfo) {
-  std::istringstream lines{std::string(mountinfo)};
-  std::string line;
-  while (std::getline(lines, line)) {
-    // id parent major:minor root mount-point options [optional fields] - type source ...
-    std::istringstream fields(line);
-    std::string id, parent, device, root, point, field, type;
-    if (!(fields >> id >> parent >> device >> root >> point)) continue;
-    while (fields >> field && field != "-") {
-    }
-    if (field != "-" || !(fields >> type)) continue;
-    m_mounts.push_back({unescape(point), isNetworkFileSystemType(type)});
-  }
+  for (const MountEntry& m : parseMountTable(mountinfo))
+    m_mounts.push_back({m.mountPoint, isNetworkFileSystemType(m.fsType)});
 }
 
 bool NetworkPaths::isNetworkPath(std::string_view path) const {
@@ -66,7 +35,7 @@ bool NetworkPaths::isNetworkPath(std::string_view path) const {
   const Mount* best = nullptr;
   // Later lines win among equal mount points: they are mounted over the earlier ones.
   for (const Mount& m : m_mounts)
-    if (isBelow(path, m.point) && (!best || m.point.size() >= best->point.size())) best = &m;
+    if (pathIsWithin(path, m.point) && (!best || m.point.size() >= best->point.size())) best = &m;
   return best && best->network;
 }
 

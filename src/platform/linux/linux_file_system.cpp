@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "common/dos_time.h"
+#include "common/mount_table.h"
 
 namespace tallowin::platform {
 namespace {
@@ -19,20 +21,6 @@ constexpr std::array<std::string_view, 20> kPseudoTypes = {
     "proc",   "sysfs",   "devtmpfs", "devpts",    "cgroup",   "cgroup2",     "debugfs",
     "tracefs", "securityfs", "pstore", "bpf",     "configfs", "fusectl",     "mqueue",
     "hugetlbfs", "autofs", "binfmt_misc", "efivarfs", "nsfs", "rpc_pipefs"};
-
-// mountinfo escapes blanks and backslashes in paths as \ooo.
-std::string unescapeMountPath(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 3 < s.size()) {
-      out += static_cast<char>((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
-      i += 3;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
 
 std::string withoutTrailingSlash(const std::string& folder) {
   if (folder.size() > 1 && folder.back() == '/') return folder.substr(0, folder.size() - 1);
@@ -97,20 +85,9 @@ class PosixFile final : public ReadableFile {
 
 std::unordered_set<std::string> pseudoMountPoints(const std::string& mountinfo) {
   std::unordered_set<std::string> points;
-  std::istringstream in(mountinfo);
-  std::string line;
-  while (std::getline(in, line)) {
-    // id parent major:minor root mountpoint options [optional...] - fstype source super
-    std::istringstream fields(line);
-    std::string id, parent, dev, root, mountPoint, word;
-    fields >> id >> parent >> dev >> root >> mountPoint;
-    while (fields >> word && word != "-") {
-    }
-    std::string type;
-    fields >> type;
-    for (auto pseudo : kPseudoTypes)
-      if (type == pseudo) points.insert(unescapeMountPath(mountPoint));
-  }
+  for (const MountEntry& m : parseMountTable(mountinfo))
+    if (std::find(kPseudoTypes.begin(), kPseudoTypes.end(), m.fsType) != kPseudoTypes.end())
+      points.insert(m.mountPoint);
   return points;
 }
 
