@@ -15,7 +15,9 @@ TerminalProgress::TerminalProgress()
       m_nextTick(m_start + std::chrono::seconds(1)) {}
 
 void TerminalProgress::setStatus(std::string_view text) {
-  if (m_enabled) m_status.assign(text);
+  if (!m_enabled) return;
+  m_status.assign(text);
+  m_drawDue = false;
 }
 
 void TerminalProgress::onYield() {
@@ -27,6 +29,7 @@ void TerminalProgress::onYield() {
   if (m_enabled && now - m_lastDraw >= std::chrono::milliseconds(100)) {
     m_lastDraw = now;
     draw();
+    m_drawDue = true;
   }
 }
 

@@ -20,6 +20,8 @@ class TerminalProgress final : public platform::ProgressSink {
   void setCounts(std::string_view) override {}
   void setModeText(std::string_view) override {}
   void setPercent(int) override {}
+  // Only a terminal shows texts, and only a few times a second.
+  bool wantsText() const override { return m_enabled && m_drawDue; }
 
   // The yield hook: ticks the session's clock once a second and redraws now and then.
   void onYield();
@@ -30,6 +32,7 @@ class TerminalProgress final : public platform::ProgressSink {
   void draw();
 
   bool m_enabled;
+  bool m_drawDue = true;
   engine::ScanSession* m_session = nullptr;
   std::string m_status;
   std::chrono::steady_clock::time_point m_start, m_lastDraw, m_nextTick;

@@ -110,10 +110,12 @@ void FolderWalker::visitFile(const std::string& folder, const SharedText& folder
   if (!passesFilters(folder, e, ext, mp3)) return;
 
   m_services.process.yield();
-  scanningText(m_text, folder, e.name);
-  m_services.progress.setStatus(m_text);
-  countsText(m_text, m_totals.filesScanned, m_totals.duplicateCount, m_elapsedText, CountsStyle::kWalker);
-  m_services.progress.setCounts(m_text);
+  if (m_services.progress.wantsText()) {
+    scanningText(m_text, folder, e.name);
+    m_services.progress.setStatus(m_text);
+    countsText(m_text, m_totals.filesScanned, m_totals.duplicateCount, m_elapsedText, CountsStyle::kWalker);
+    m_services.progress.setCounts(m_text);
+  }
   if (m_totals.filesConsidered >= 100'000 && m_totals.filesConsidered % 100'000 == 0)
     m_services.process.trimWorkingSet();
 

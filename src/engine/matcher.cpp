@@ -26,6 +26,7 @@ Matcher::Matcher(const ScanOptions& options, ScanTotals& totals, ContentServices
 
 void Matcher::showCandidate(const ScannedFile& file) {
   m_services.process.yield();
+  if (!m_services.progress.wantsText()) return;
   // A file may meet many candidates; its texts change only when the clock ticks.
   if (m_shownFile != &file || m_shownElapsed != m_elapsedText) {
     m_shownFile = &file;

@@ -17,6 +17,9 @@ class ProgressSink {
   virtual void setModeText(std::string_view text) = 0;
   // The progress bar, 0..100.
   virtual void setPercent(int percent) = 0;
+  // False while texts would not reach the screen (nothing shows them, or the display
+  // has not yet taken the last ones); a job may then skip making its per-file texts.
+  [[nodiscard]] virtual bool wantsText() const { return true; }
 };
 
 // Discards everything; for callers that show no progress.
@@ -26,6 +29,7 @@ class NullProgressSink final : public ProgressSink {
   void setCounts(std::string_view) override {}
   void setModeText(std::string_view) override {}
   void setPercent(int) override {}
+  bool wantsText() const override { return false; }
 };
 
 }  // namespace tallowin::platform

@@ -31,6 +31,8 @@ class TSearchingForm final : public QDialog, public platform::ProgressSink {
   void setCounts(std::string_view text) override;
   void setModeText(std::string_view text) override;
   void setPercent(int percent) override;
+  // Until the labels have taken the last texts, newer ones are not needed.
+  bool wantsText() const override { return !m_dirty; }
 
   QPushButton* stopButton() const { return m_stop; }
 
