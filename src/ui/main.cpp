@@ -16,6 +16,7 @@
 #include "ui/About.h"
 #include "ui/AddFile.h"
 #include "ui/BatchSolve.h"
+#include "ui/FolderSize.h"
 #include "ui/Log.h"
 #include "ui/RenameFiles.h"
 #include "ui/SearchResult.h"
@@ -140,6 +141,7 @@ void TMainForm::createWindows() {
   m_selectSpecifiedFolder = new TSelectSpecifiedFolderForm(m_searchResult->folderTree(), this);
   m_log = new TlogForm(m_ctx.actionLog, m_ctx.services.fs, m_ctx.services.prompts, m_ctx.settings,
                        m_ctx.paths.logFolder, this);
+  setToolWindow(3, new TFolderSizeForm(m_ctx.services, this));
   m_searchResult->attach({m_solve, m_batchSolve, m_renameFiles, m_selectSpecifiedFolder, this});
   m_scanRun = std::make_unique<ScanRun>(m_ctx, *this, *m_addFile, *m_searchResult, *m_searching,
                                         [this] { return m_setting->excludeHiddenChecked(); });
