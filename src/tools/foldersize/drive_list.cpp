@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <string_view>
 
 namespace tallowin::foldersize {
@@ -17,27 +16,6 @@ constexpr std::array<std::string_view, 3> kNtfsTypes = {"ntfs", "ntfs3", "fusebl
 template <std::size_t N>
 bool contains(const std::array<std::string_view, N>& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-std::string unescape(const std::string& s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto octal = [&](std::size_t j) { return s[j] >= '0' && s[j] <= '7'; };
-    if (s[i] == '\\' && i + 3 < s.size() && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
-      out += char((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
-      i += 3;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-// True when `inner` is `outer` or lies below it.
-bool isWithin(const std::string& inner, const std::string& outer) {
-  if (outer == "/" || inner == outer) return true;
-  return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
-         inner[outer.size()] == '/';
 }
 
 bool readableNtfs(const std::string& device, platform::Volumes& volumes) {
@@ -63,32 +41,13 @@ std::unique_ptr<TDriverRecord> mountedDrive(const MountEntry& m, platform::Volum
 
 }  // namespace
 
-std::vector<MountEntry> parseMountTable(const std::string& text) {
-  std::vector<MountEntry> out;
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string id, parent, field;
-    MountEntry m;
-    if (!(fields >> id >> parent >> m.deviceId >> m.root >> m.mountPoint)) continue;
-    while (fields >> field && field != "-") {}
-    if (field != "-" || !(fields >> m.fsType >> m.source)) continue;
-    m.root = unescape(m.root);
-    m.mountPoint = unescape(m.mountPoint);
-    m.source = unescape(m.source);
-    out.push_back(std::move(m));
-  }
-  return out;
-}
-
 DriveList listDrives(const std::vector<MountEntry>& mounts, platform::Volumes& volumes) {
   DriveList drives;
   std::vector<const MountEntry*> listed;
   for (const MountEntry& m : mounts) {
     if (!contains(kDiskTypes, m.fsType)) continue;
     const bool shown = std::any_of(listed.begin(), listed.end(), [&](const MountEntry* l) {
-      return l->deviceId == m.deviceId && isWithin(m.root, l->root);
+      return l->deviceId == m.deviceId && pathIsWithin(m.root, l->root);
     });
     if (shown) continue;
     listed.push_back(&m);

@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "platform/volume.h"
+#include "common/mount_table.h"
 #include "tools/foldersize/drive_record.h"
 
 namespace tallowin::foldersize {
 
-// One line of /proc/self/mountinfo.
-struct MountEntry {
-  std::string deviceId;  // major:minor
-  std::string root;      // the folder of the file system that is mounted here
-  std::string mountPoint;
-  std::string fsType;
-  std::string source;
-};
-
-// The lines of a mountinfo text, escapes (\040 and the like) undone; malformed
-// lines are skipped.
-[[nodiscard]] std::vector<MountEntry> parseMountTable(const std::string& text);
+using tallowin::MountEntry;
+using tallowin::parseMountTable;
 
 // The drives, in mount-table order. Left out: pseudo, memory, network and optical
 // file systems, and a mount that shows a part of a file system already listed.
