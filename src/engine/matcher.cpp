@@ -38,15 +38,13 @@ void Matcher::showCandidate(const ScannedFile& file) {
   m_services.progress.setCounts(m_countsText);
 }
 
-bool Matcher::recordMatches(std::uint32_t index, const ScannedFile& f, ContentCache& fileCache,
-                            std::int64_t& crc) {
-  const CompareMode mode = m_options.compareMode;
-  if (!isContentMode(mode)) return true;  // the key index already tested names, sizes, tags
+bool Matcher::contentMatches(Candidate& candidate, const ScannedFile& f, ContentCache& fileCache,
+                             std::int64_t& crc) {
   showCandidate(f);
-  const TMyRec& r = m_working[index];  // only addresses are taken here
+  const TMyRec& r = m_working[candidate.record];  // only addresses are taken here
   const ContentSide file{&f.path, &m_fileName, fileCache};
-  const ContentSide record{&r.path, &r.name, m_working.cache(index)};
-  if (mode == CompareMode::kCrcSampling) return m_content.sameSamples(file, record, f.size);
+  const ContentSide record{&r.path, &r.name, candidate.cache};
+  if (m_options.compareMode == CompareMode::kCrcSampling) return m_content.sameSamples(file, record, f.size);
   const auto same = m_content.sameContent(file, record, f.size);
   if (!same) return false;
   crc = *same;
@@ -68,11 +66,13 @@ void Matcher::match(const ScannedFile& f) {
   m_fileName.assign(f.name);
   ContentCache fileCache;
   std::int64_t crc = -1;
-  for (std::uint32_t i = m_working.newestWithKey(f); i != kNoRecord; i = m_working.olderSameKey(i)) {
-    if (recordMatches(i, f, fileCache, crc)) {
-      join(i, f, crc);
-      return;
-    }
+  if (!isContentMode(m_options.compareMode)) {
+    // Names, sizes and tags are the key itself: a record with the key is the match.
+    if (const std::uint32_t r = m_working.withKey(f); r != kNoRecord) return join(r, f, crc);
+  } else {
+    const std::span<Candidate> same = m_working.candidates(f);
+    for (std::size_t k = same.size(); k-- > 0;)  // newest first
+      if (contentMatches(same[k], f, fileCache, crc)) return join(same[k].record, f, crc);
   }
   if (!m_working.canMatch()) return;
   TMyRec r = recordFor(f);

@@ -34,7 +34,7 @@ class Matcher final {
     std::int64_t crc;                  // every member's CRC column
   };
 
-  bool recordMatches(std::uint32_t record, const ScannedFile& file, ContentCache& fileCache, std::int64_t& crc);
+  bool contentMatches(Candidate& candidate, const ScannedFile& file, ContentCache& fileCache, std::int64_t& crc);
   void showCandidate(const ScannedFile& file);
   void join(std::uint32_t record, const ScannedFile& file, std::int64_t crc);
   [[nodiscard]] static TMyRec recordFor(const ScannedFile& file);

@@ -72,39 +72,51 @@ bool WorkingList::sameKey(const TMyRec& r, const ScannedFile& f) const {
   return false;
 }
 
+const TMyRec& WorkingList::keyRecord(const Slot& slot) const {
+  return m_records[m_chained ? m_buckets[slot.index].front().record : slot.index];
+}
+
 std::size_t WorkingList::findSlot(std::uint32_t hash, const ScannedFile& f) const {
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& s = m_slots[i];
-    if (s.index == kNoRecord || (s.hash == hash && sameKey(m_records[s.index], f))) return i;
+    if (s.index == kNoRecord || (s.hash == hash && sameKey(keyRecord(s), f))) return i;
   }
 }
 
-std::uint32_t WorkingList::newestWithKey(const ScannedFile& f) const {
-  if (m_keyMode == KeyMode::kNone) return kNoRecord;
+std::uint32_t WorkingList::withKey(const ScannedFile& f) const {
+  if (m_keyMode == KeyMode::kNone || m_chained) return kNoRecord;
   return m_slots[findSlot(hashOf(f.name, f.size, f.mp3), f)].index;
+}
+
+std::span<Candidate> WorkingList::candidates(const ScannedFile& f) {
+  if (!m_chained) return {};
+  const Slot& slot = m_slots[findSlot(hashOf(f.name, f.size, f.mp3), f)];
+  if (slot.index == kNoRecord) return {};
+  return m_buckets[slot.index];
 }
 
 std::uint32_t WorkingList::push(TMyRec record, const ContentCache& cache) {
   const auto index = static_cast<std::uint32_t>(m_records.size());
   m_records.push_back(std::move(record));
-  if (m_chained) m_candidates.push_back({kNoRecord, cache});
   if (m_keyMode == KeyMode::kNone) return index;
   if ((m_used + 1) * 2 > m_slots.size()) grow();
   const TMyRec& r = m_records[index];
   const ScannedFile key{r.name, r.path, r.size, r.modified, r.mp3.get()};
   const std::uint32_t hash = hashOf(r.name, r.size, r.mp3.get());
   Slot& slot = m_slots[findSlot(hash, key)];
-  if (slot.index == kNoRecord) ++m_used;
-  if (m_chained) m_candidates[index].olderSameKey = slot.index;
-  slot = Slot{hash, index};
+  if (slot.index == kNoRecord) {
+    ++m_used;
+    slot = Slot{hash, m_chained ? static_cast<std::uint32_t>(m_buckets.size()) : index};
+    if (m_chained) m_buckets.emplace_back();
+  }
+  if (m_chained) m_buckets[slot.index].push_back({index, cache});
   return index;
 }
 
 std::uint32_t WorkingList::keep(TMyRec record) {
   const auto index = static_cast<std::uint32_t>(m_records.size());
   m_records.push_back(std::move(record));
-  if (m_chained) m_candidates.emplace_back();
   return index;
 }
 
@@ -121,14 +133,14 @@ void WorkingList::grow() {
 }
 
 void WorkingList::releaseIndex() {
-  std::deque<CandidateData>().swap(m_candidates);
+  std::vector<std::vector<Candidate>>().swap(m_buckets);
   std::vector<Slot>().swap(m_slots);
   m_used = 0;
 }
 
 void WorkingList::release() {
   std::deque<TMyRec>().swap(m_records);
-  std::deque<CandidateData>().swap(m_candidates);
+  std::vector<std::vector<Candidate>>().swap(m_buckets);
   std::vector<Slot>(1024, Slot{0, kNoRecord}).swap(m_slots);
   m_used = 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +38,11 @@ struct TMyRec {
   std::unique_ptr<Mp3Texts> mp3;  // Mp3 Tag mode only
 };
 
-// What a candidate test reads of every record, kept apart from the names and paths so
-// that walking a long chain of same-size records touches one small block per record.
-struct CandidateData {
-  std::uint32_t olderSameKey = kNoRecord;
+// A record as the content modes meet it: its checksums, kept apart from the names and
+// paths, next to the other records of the same key, so that a long run of same-size
+// candidates is read as one block.
+struct Candidate {
+  std::uint32_t record;
   ContentCache cache;
 };
 
@@ -57,14 +59,12 @@ class WorkingList final {
  public:
   explicit WorkingList(const ScanOptions& options);
 
-  // The newest record whose key equals the file's, or kNoRecord. Older records with
-  // the same key follow through olderSameKey().
-  [[nodiscard]] std::uint32_t newestWithKey(const ScannedFile& file) const;
-  // Only content modes keep more than one record per key.
-  [[nodiscard]] std::uint32_t olderSameKey(std::uint32_t index) const {
-    return m_chained ? m_candidates[index].olderSameKey : kNoRecord;
-  }
-  [[nodiscard]] ContentCache& cache(std::uint32_t index) { return m_candidates[index].cache; }
+  // Modes without a content test: the record whose key equals the file's (there is at
+  // most one), or kNoRecord.
+  [[nodiscard]] std::uint32_t withKey(const ScannedFile& file) const;
+  // Content modes: every record whose key equals the file's, oldest first. Valid until
+  // the next push.
+  [[nodiscard]] std::span<Candidate> candidates(const ScannedFile& file);
   // Adds a record for a file that matched nothing; returns its index.
   std::uint32_t push(TMyRec record, const ContentCache& cache);
   // Keeps a record of a file that joined a group, outside the index (its row is made
@@ -81,18 +81,19 @@ class WorkingList final {
   enum class KeyMode { kName, kNameSize, kSize, kMp3, kNone };
   struct Slot {
     std::uint32_t hash;
-    std::uint32_t index;  // kNoRecord when empty
+    std::uint32_t index;  // a record, or in content modes a bucket; kNoRecord when empty
   };
+  [[nodiscard]] const TMyRec& keyRecord(const Slot& slot) const;
   [[nodiscard]] std::uint32_t hashOf(std::string_view name, std::int64_t size, const Mp3Texts* mp3) const;
   [[nodiscard]] bool sameKey(const TMyRec& r, const ScannedFile& f) const;
   [[nodiscard]] std::size_t findSlot(std::uint32_t hash, const ScannedFile& f) const;
   void grow();
 
   KeyMode m_keyMode;
-  bool m_chained;  // several records per key, candidate data kept
+  bool m_chained;  // content modes: several records per key, in buckets
   bool m_title, m_artist, m_album;
   std::deque<TMyRec> m_records;  // no reallocation peak on a million files
-  std::deque<CandidateData> m_candidates;  // parallel to m_records
+  std::vector<std::vector<Candidate>> m_buckets;  // content modes; slots hold bucket numbers
   std::vector<Slot> m_slots;
   std::size_t m_used = 0;
 };
